@@ -1,0 +1,49 @@
+# Compiler settings, and the two helpers with which every target is declared.
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
+
+# GCC 12 raises false -Wrestrict alarms inside std::string. Designated initialisers leave fields out on purpose.
+add_compile_options(-Wall -Wextra -Wno-restrict -Wno-missing-field-initializers)
+if(QUILLMOOR_WERROR)
+    add_compile_options(-Werror)
+endif()
+
+if(QUILLMOOR_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${sanitizers})
+endif()
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    # These settings let the cache work with precompiled headers and across checkouts.
+    set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
+        "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+endif()
+
+find_program(MOLD mold)
+if(MOLD)
+    add_link_options(-fuse-ld=mold)
+endif()
+
+set(QUILLMOOR_COMMON_HEADERS
+    <algorithm> <array> <cmath> <deque> <filesystem> <functional> <map> <memory> <optional> <span> <stdexcept>
+    <string> <string_view> <unordered_map> <unordered_set> <vector> <fmt/format.h>)
+
+# Sets `result` to every source file below the given folders of the current directory.
+function(quillmoor_sources result)
+    list(TRANSFORM ARGN APPEND "/*.cpp" OUTPUT_VARIABLE patterns)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Declares a static library made of the given folders.
+function(quillmoor_library name)
+    quillmoor_sources(sources ${ARGN})
+    add_library(${name} STATIC ${sources})
+    target_precompile_headers(${name} PRIVATE ${QUILLMOOR_COMMON_HEADERS})
+endfunction()

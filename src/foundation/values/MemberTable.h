@@ -1,0 +1,61 @@
+#pragma once
+
+#include "foundation/values/NameIndex.h"
+#include "foundation/values/Value.h"
+
+#include <vector>
+
+namespace dve {
+
+/// Values by name, in the order in which the names were first set, so that runs repeat.
+class MemberTable {
+public:
+    struct Entry {
+        Name name;
+        Value value;
+    };
+
+    /// The stored value; valid until the next name is added or erased.
+    const Value* find(Name name) const
+    {
+        const std::uint32_t position = _index.find(name);
+        return position == NameIndex::absent ? nullptr : &_entries[position].value;
+    }
+    Value* find(Name name) { return const_cast<Value*>(std::as_const(*this).find(name)); }
+
+    bool tryGet(Name name, Value& result) const
+    {
+        const Value* found = find(name);
+        if (found)
+            result = *found;
+        return found != nullptr;
+    }
+
+    void set(Name name, Value value)
+    {
+        if (Value* found = find(name))
+            *found = std::move(value);
+        else
+            append(name, std::move(value));
+    }
+
+    /// False when there was no such name.
+    bool erase(Name name);
+    void clear();
+
+    std::size_t size() const { return _index.size(); }
+    std::vector<Name> names() const;
+    /// A copy, so that a walk over it may change the table.
+    std::vector<Entry> entries() const;
+
+private:
+    void append(Name name, Value value);
+    bool isLive(std::size_t position) const { return _index.find(_entries[position].name) == position; }
+    void compact();
+
+    // An erased entry stays as a gap that the index no longer leads to, until gaps outnumber entries.
+    std::vector<Entry> _entries;
+    NameIndex _index;
+};
+
+} // namespace dve

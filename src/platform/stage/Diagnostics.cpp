@@ -1,0 +1,36 @@
+#include "platform/stage/Diagnostics.h"
+
+#include <array>
+#include <cstdlib>
+#include <execinfo.h>
+#include <fmt/format.h>
+
+namespace dve {
+
+void Diagnostics::report(const std::string& message)
+{
+    if (const auto& sink = instance().sink)
+        sink(message);
+    else
+        std::fputs((message + '\n').c_str(), stderr);
+}
+
+void Diagnostics::reportEscaped(const std::exception& error)
+{
+    ++instance().escapedErrors;
+    report(fmt::format("Uncaught error: {}", error.what()));
+}
+
+std::string Diagnostics::callStack()
+{
+    std::array<void*, 12> frames{};
+    const int count = backtrace(frames.data(), frames.size());
+    const std::unique_ptr<char*, decltype(&std::free)> symbols(backtrace_symbols(frames.data(), count),
+                                                               std::free);
+    std::string stack;
+    for (int frame = 1; symbols && frame < count; ++frame)
+        stack += fmt::format("\n\tat {}", symbols.get()[frame]);
+    return stack;
+}
+
+} // namespace dve

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "foundation/Runtime.h"
+
+#include <functional>
+#include <string>
+
+namespace dve {
+
+/// Where failures go that a player must be able to see: standard error, in the shipping configuration too.
+class Diagnostics {
+public:
+    static Diagnostics& instance() { return Runtime::get<Diagnostics>(); }
+
+    /// One line that names the cause.
+    static void report(const std::string& message);
+
+    /// Runs the work of a frame or an input event. What escapes it is reported, and the program goes on.
+    template <class Work>
+    static void guard(Work&& work)
+    {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            reportEscaped(error);
+        }
+    }
+
+    /// The calling functions, innermost first; empty when the system cannot tell.
+    static std::string callStack();
+
+    /// Takes the reports instead of standard error, when set.
+    std::function<void(const std::string&)> sink;
+    /// How many errors `guard` has caught.
+    int escapedErrors = 0;
+
+private:
+    static void reportEscaped(const std::exception& error);
+};
+
+} // namespace dve

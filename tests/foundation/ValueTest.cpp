@@ -1,0 +1,143 @@
+#include "foundation/Strings.h"
+#include "foundation/markup/Json.h"
+#include "foundation/markup/XmlNode.h"
+
+#include <gmock/gmock.h>
+
+namespace dve::test {
+namespace {
+
+TEST(Value, NumbersPrintInTheShortestFormThatReadsBack)
+{
+    const std::pair<double, const char*> cases[] = {
+        {950, "950"},
+        {-0.0, "0"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {1e-6, "0.000001"},
+        {-1.5e-7, "-1.5e-7"},
+        {12.25, "12.25"},
+        {-infinity, "-Infinity"},
+    };
+    for (const auto& [number, text] : cases) {
+        EXPECT_EQ(numberToString(number), text);
+        EXPECT_EQ(stringToNumber(text), number);
+    }
+}
+
+TEST(Value, TextsReadAsNumbersOnlyWhenAllOfThemIsOne)
+{
+    const std::pair<const char*, double> numbers[] = {
+        {"", 0}, {" 12\n", 12}, {"0x1F", 31}, {"+.5", 0.5}, {"5.", 5}, {"1e999", infinity}, {"1e-999", 0}};
+    for (const auto& [text, number] : numbers)
+        EXPECT_EQ(stringToNumber(text), number) << text;
+    for (const char* text : {"12px", "0x", "-0x1", "0x1p3", "inf", "nan", "--1", ".", "1e", "1 2"})
+        EXPECT_TRUE(std::isnan(stringToNumber(text))) << text;
+}
+
+TEST(Value, IntegersAreCutAndWrapped)
+{
+    const std::pair<double, int> cases[] = {{-3.7, -3},        {notANumber, 0},           {infinity, 0},
+                                            {4294967297.0, 1}, {2147483648.0, INT32_MIN}, {1e300, 0}};
+    for (const auto& [number, integer] : cases)
+        EXPECT_EQ(toInt32(number), integer) << number;
+    EXPECT_EQ(toUint32(-1), 4294967295U);
+}
+
+TEST(Value, TheThreeEqualitiesDiffer)
+{
+    const struct {
+        Value a, b;
+        bool strict, loose, text;
+    } cases[] = {
+        {1, "1", false, true, true},
+        {1, "1.0", false, true, false},
+        {true, 1, false, true, false},
+        {nullptr, {}, false, true, false},
+        {nullptr, 0, false, false, false},
+        {notANumber, notANumber, false, false, true},
+        {"a", std::string("a"), true, true, true},
+        {Array::of({1, 2}), "1,2", false, true, true},
+        {Point{1, 2}, Point{1, 2}, false, false, true},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(fmt::format("{} and {}", row.a, row.b));
+        EXPECT_EQ(row.a == row.b, row.strict);
+        EXPECT_EQ(looselyEquals(row.a, row.b), row.loose);
+        EXPECT_EQ(haveSameText(row.a, row.b), row.text);
+    }
+}
+
+TEST(MemberTable, KeepsInsertionOrderThroughErasures)
+{
+    MemberTable table;
+    for (int key = 0; key < 100; ++key)
+        table.set(std::to_string(key), key);
+    for (int key = 0; key < 97; ++key)
+        EXPECT_TRUE(table.erase(std::to_string(key)));
+    table.erase("98");
+    table.set("98", "again");
+    table.set("97", "kept");
+    EXPECT_THAT(table.names(), testing::ElementsAre("97", "99", "98"));
+    EXPECT_EQ(*table.find("99"), Value(99));
+    EXPECT_EQ(table.find("5"), nullptr);
+}
+
+TEST(Array, RefusesAHugeIndexAndPrintsACycle)
+{
+    const auto list = Array::of({1, nullptr});
+    EXPECT_THROW(list->setMember("4000000000", 1), RangeError);
+    list->setMember("2", list);
+    EXPECT_EQ(list->toString(), "1,,");
+    list->items.clear();
+}
+
+TEST(Object, AVeryLongChainIsFreedWithoutOverflowingTheStack)
+{
+    Value chain = makeRef<DynamicObject>();
+    const Weak<Object> last = chain.object();
+    for (int link = 0; link < 100'000; ++link)
+        chain = Array::of({chain});
+    chain = {};
+    EXPECT_FALSE(last);
+}
+
+TEST(Strings, InvalidUtf8BecomesReplacementCharacters)
+{
+    EXPECT_EQ(encodeUtf8(decodeUtf8("aé€😀")), "aé€😀");
+    EXPECT_EQ(decodeUtf8("\xC0\x80z\xE2\x82"), U"\uFFFD\uFFFDz\uFFFD\uFFFD");
+    EXPECT_EQ(toUtf16("😀").size(), 2U);
+}
+
+TEST(XmlNode, AHandleKeepsItsDocumentAndTextsReadBack)
+{
+    const XmlNode leaf = XmlNode::parse("<a><b> plain </b></a>").child("b");
+    EXPECT_EQ(leaf.text(), "plain");
+    leaf.setText(" x ]]> <y> ");
+    EXPECT_EQ(XmlNode::parse(leaf.parent().toXmlString()).child("b").text(), " x ]]> <y> ");
+    leaf.parent().setText("gone");
+    EXPECT_EQ(leaf.name(), "b");
+}
+
+TEST(Markup, MalformedAndAbsurdlyDeepDocumentsAreRefused)
+{
+    std::string deepXml;
+    for (int level = 0; level < 1000; ++level)
+        deepXml = "<a>" + deepXml + "</a>";
+    for (const std::string& text : {std::string(), std::string("<a><b></a>"), deepXml})
+        EXPECT_THROW(XmlNode::parse(text), FormatError);
+    for (const std::string& text : {std::string("{\"a\":"), std::string(100'000, '[')})
+        EXPECT_THROW(parseJson(text), FormatError);
+}
+
+TEST(Json, KeepsMemberOrderBothWays)
+{
+    const Value value =
+        parseJson(toJson(DynamicObject::of({{"z", Array::of({1.5, "t", true})}, {"a", nullptr}})));
+    EXPECT_THAT(value.object()->memberNames(), testing::ElementsAre("z", "a"));
+    EXPECT_EQ(value.object()->getMember("z").toString(), "1.5,t,true");
+}
+
+} // namespace
+} // namespace dve::test

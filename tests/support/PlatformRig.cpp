@@ -1,0 +1,26 @@
+#include "support/PlatformRig.h"
+
+#include "platform/stage/Diagnostics.h"
+#include "platform/stage/Random.h"
+
+namespace dve::test {
+
+PlatformRig::PlatformRig()
+{
+    Random::instance().seed(1);
+    Diagnostics::instance().sink = [this](const std::string& report) { _reports.push_back(report); };
+}
+
+void PlatformRig::frame(double milliseconds)
+{
+    clock.advance(milliseconds);
+    stage.runFrame();
+}
+
+void PlatformRig::frames(int count, double milliseconds)
+{
+    for (int done = 0; done < count; ++done)
+        frame(milliseconds);
+}
+
+} // namespace dve::test
