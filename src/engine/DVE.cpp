@@ -2,6 +2,7 @@
 
 #include "engine/DVEState.h"
 #include "engine/core/input/InputManager.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/core/objects/NameManager.h"
 #include "engine/core/objects/ObjectTypeManager.h"
@@ -14,6 +15,23 @@
 
 namespace dve {
 
+namespace {
+
+void applyParameter(IEntity& entity, const Value& key, const Value& value)
+{
+    if (auto* reference = key.as<PropertyReference>())
+        entity.setProperty(reference, value);
+    else if (!key.isText())
+        Logger::error(classOf<DVE>(), "MakeEntity",
+                      "Unexpected key '{}'; can only handle String or PropertyReference.", key);
+    else if (key.text().starts_with('@') && key.text().find('.') == std::string::npos)
+        entity.addComponent(value.as<IEntityComponent>(), key.text().substr(1));
+    else
+        entity.setProperty(makeRef<PropertyReference>(key.toText()), value);
+}
+
+} // namespace
+
 void DVE::describe(ClassBuilder<DVE>& type)
 {
     type.named("com.dorvik.engine.DVE")
@@ -23,6 +41,8 @@ void DVE::describe(ClassBuilder<DVE>& type)
         .staticProperty("mainStage", [] { return &mainStage(); })
         .staticProperty("processManager", [] { return &processManager(); })
         .staticProperty("inputManager", [] { return &inputManager(); })
+        .staticProperty("templateManager", [] { return &templateManager(); })
+        .staticProperty("levelManager", [] { return &levelManager(); })
         .staticProperty("rootGroup", &rootGroup)
         .staticProperty("currentGroup", &currentGroup)
         .staticMethod("lookup", &lookup)
@@ -126,6 +146,16 @@ ObjectTypeManager& DVE::objectTypeManager()
     return Runtime::get<ObjectTypeManager>();
 }
 
+TemplateManager& DVE::templateManager()
+{
+    return Runtime::get<TemplateManager>();
+}
+
+LevelManager& DVE::levelManager()
+{
+    return LevelManager::instance();
+}
+
 DVGroup* DVE::rootGroup()
 {
     return state().rootGroup.get();
@@ -162,6 +192,28 @@ Ref<IEntity> DVE::allocateEntity()
 void DVE::defineWithXML(const XmlNode&)
 {
     throw Error("Not implemented.");
+}
+
+void DVE::defineEntityByFunction(const std::string& name, EntityFactory factory)
+{
+    templateManager().registerEntityCallback(name, std::move(factory));
+}
+
+Ref<IEntity> DVE::makeEntity(const std::string& templateName,
+                             const std::vector<std::pair<Value, Value>>& parameters)
+{
+    const Ref<IEntity> entity = templateManager().instantiateEntity(templateName, true);
+    if (!entity)
+        return nullptr;
+    for (const auto& [key, value] : parameters) {
+        try {
+            applyParameter(*entity, key, value);
+        } catch (const Error& error) {
+            Logger::error(classOf<DVE>(), "MakeEntity", "Could not apply '{}': {}", key, error.what());
+        }
+    }
+    entity->setDeferring(false);
+    return entity;
 }
 
 IDVObject* DVE::lookup(Name name)

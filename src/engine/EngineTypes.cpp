@@ -7,6 +7,7 @@
 #include "engine/components/TickedComponent.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/DVTimerObject.h"
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
@@ -22,7 +23,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference>();
+    registry.add<IEntity, EntityEvent, PropertyReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }

@@ -58,6 +58,7 @@ void DVE::createManagers()
     processManager();
     objectTypeManager();
 
+    templateManager();
     inputManager();
 }
 
