@@ -55,6 +55,21 @@ void checkSize(double width, double height)
         throw FormatError(fmt::format("An image cannot be {} by {} pixels.", width, height));
 }
 
+/// The decoder does not notice when it reads past the end of a file.
+void checkPngChunks(ByteSpan file)
+{
+    for (std::size_t at = pngSignature.size();;) {
+        const std::size_t length = readNumber(file, at, 4, ByteOrder::Big);
+        const std::uint32_t expected = readNumber(file, at + 8 + length, 4, ByteOrder::Big);
+        const ByteSpan typeAndContent = file.subspan(at + 4, 4 + length);
+        if (checksum(typeAndContent) != expected)
+            throw FormatError("The PNG file is damaged.");
+        if (asText(typeAndContent).starts_with("IEND"))
+            return;
+        at += 12 + length;
+    }
+}
+
 void checkJpegSize(ByteSpan file)
 {
     for (std::size_t at = 2;;) {
@@ -75,6 +90,7 @@ const char* checkedFormat(ByteSpan file)
     const std::string_view text = asText(file);
     if (text.starts_with(pngSignature)) {
         checkSize(readNumber(file, 16, 4, ByteOrder::Big), readNumber(file, 20, 4, ByteOrder::Big));
+        checkPngChunks(file);
         return "PNG";
     }
     if (text.starts_with("\xFF\xD8")) {

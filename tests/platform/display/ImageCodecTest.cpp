@@ -19,11 +19,9 @@ struct Codec {
     Bytes (*encode)(const BitmapData&);
     Ref<BitmapData> (*decode)(ByteSpan);
     std::size_t widthOffset;
-    /// The bytes at the end of a file that a decoder need not read.
-    std::size_t trailer;
 };
-constexpr std::array codecs{Codec{encodePng, decodeImage, 16, 12},
-                            Codec{encodeCompressedTexture, decodeCompressedTexture, 8, 0}};
+constexpr std::array codecs{Codec{encodePng, decodeImage, 16},
+                            Codec{encodeCompressedTexture, decodeCompressedTexture, 8}};
 
 TEST(ImageCodec, PixelsSurviveTheRoundTrip)
 {
@@ -41,10 +39,10 @@ TEST(ImageCodec, RefusesTruncatedCorruptAndOversizedFiles)
 {
     for (const Codec& codec : codecs) {
         const Bytes file = codec.encode(*sample());
-        for (std::size_t size = 0; size < file.size() - codec.trailer; ++size)
+        for (std::size_t size = 0; size < file.size(); ++size)
             EXPECT_THROW(codec.decode(ByteSpan(file).first(size)), FormatError) << size;
 
-        const std::size_t insidePicture = file.size() - codec.trailer - 12;
+        const std::size_t insidePicture = file.size() - 22;
         for (const std::size_t offset : {codec.widthOffset, codec.widthOffset + 3, insidePicture}) {
             Bytes damaged = file;
             damaged[offset] ^= 0x70;
