@@ -6,6 +6,8 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 
 namespace dve {
 
@@ -52,6 +54,18 @@ Point measure(SDL_Window* window, decltype(SDL_GetWindowSize)& getSize)
     int height = 0;
     getSize(window, &width, &height);
     return Point(width, height);
+}
+
+/// A driver that is unloaded leaves its statics behind, which the leak checker would blame on this program.
+void keepLibrariesLoaded()
+{
+#ifdef __SANITIZE_ADDRESS__
+    const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
+        dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+    };
+    dl_iterate_phdr(pin, nullptr);
+#endif
 }
 
 } // namespace
@@ -124,6 +138,7 @@ void GlWindow::createContext()
     _context.reset(SDL_GL_CreateContext(_window.get()));
     if (!_context)
         fail("Cannot create an OpenGL ES 2 context");
+    keepLibrariesLoaded();
     // Where the driver cannot wait for the display, the host's own pacing still holds.
     SDL_GL_SetSwapInterval(1);
     _compositor.emplace();
