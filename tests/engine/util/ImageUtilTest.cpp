@@ -21,7 +21,7 @@ TEST(ImageUtil, FitsABitmapIntoABoxKeepingItsAspect)
         EXPECT_EQ(ImageUtil::resizeBitmap(bitmap, row.box.x, row.box.y), bitmap);
         const BitmapData& shown = *bitmap->bitmapData();
         EXPECT_EQ(shown.rect().size(), row.expected);
-        EXPECT_THAT(shown.getPixel32(shown.width() - 1, shown.height() - 1), IsAboutColor(0xFF336699));
+        EXPECT_THAT(bitmap->bitmapData(), HasPixel(shown.width() - 1, shown.height() - 1, 0xFF336699));
         EXPECT_EQ(bitmap->smoothing(), row.expected != row.source);
         EXPECT_EQ(source->rect().size(), row.source);
     }

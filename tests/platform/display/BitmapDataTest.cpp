@@ -39,11 +39,11 @@ TEST(BitmapData, ACopyReplacesOrMergesAndCanBeMasked)
     target->copyPixels(*halfRed, halfRed->rect(), {1, 0}, {.mergeAlpha = true});
     target->copyPixels(*green, green->rect(), {2, 0}, {.mergeAlpha = true, .alphaMask = halfRed.get()});
     EXPECT_EQ(target->getPixel32(0, 0), 0x80FF0000);
-    EXPECT_THAT(target->getPixel32(1, 0), IsAboutColor(0xFF80007F));
-    EXPECT_THAT(target->getPixel32(2, 0), IsAboutColor(0xFF00807F));
+    EXPECT_THAT(target, HasPixel(1, 0, 0xFF80007F));
+    EXPECT_THAT(target, HasPixel(2, 0, 0xFF00807F));
 
     target->copyPixels(*target, target->rect(), {1, 0});
-    EXPECT_THAT(target->getPixel32(2, 0), IsAboutColor(0xFF80007F));
+    EXPECT_THAT(target, HasPixel(2, 0, 0xFF80007F));
 }
 
 TEST(BitmapData, DrawsThroughAMatrixAndAClip)

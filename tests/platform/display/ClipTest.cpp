@@ -47,7 +47,7 @@ TEST(Clip, FramesPlaceSymbolsAndNestedClipsKeepTheirOwnFrame)
     clip->gotoAndStop(99);
     EXPECT_EQ(clip->currentFrame(), 2);
     EXPECT_EQ(inkBounds(*render(*clip)), (Rectangle{20, 0, 20, 40}));
-    EXPECT_THAT(render(*clip)->getPixel32(38, 2), IsAboutColor(0x800000FF));
+    EXPECT_THAT(render(*clip), HasPixel(38, 2, 0x800000FF));
 
     EXPECT_EQ(clip->library->instantiate("Lamp").as<Clip>()->currentFrame(), 1);
     EXPECT_FALSE(clip->library->instantiate("Red").as<Clip>());

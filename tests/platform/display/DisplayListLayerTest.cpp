@@ -29,7 +29,7 @@ TEST_F(DisplayListLayerTest, ThereIsNoPictureWhileNothingShows)
     box->setAlpha(0.5);
     screen->setAlpha(0.5);
     ASSERT_NE(layer.picture(), nullptr);
-    EXPECT_THAT(layer.picture()->getPixel32(12, 12), IsAboutColor(0x40FF0000));
+    EXPECT_THAT(layer.picture()->clone(), HasPixel(12, 12, 0x40FF0000));
     stage.setStageSize(60, 40);
     EXPECT_EQ(layer.picture()->rect(), (Rectangle{0, 0, 60, 40}));
 

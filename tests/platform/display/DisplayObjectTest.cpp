@@ -88,7 +88,7 @@ TEST(Graphics, LinesLieAboveFillsAndCountInTheBounds)
     EXPECT_EQ(graphics.bounds(), (Rectangle{2, 2, 16, 16}));
     EXPECT_EQ(inkBounds(*target), graphics.bounds());
     EXPECT_EQ(target->getPixel32(5, 10), 0xFF00FF00);
-    EXPECT_THAT(target->getPixel32(10, 10), IsAboutColor(0x80FF0000));
+    EXPECT_THAT(target, HasPixel(10, 10, 0x80FF0000));
 
     graphics.clear();
     graphics.lineStyle(0);
