@@ -69,6 +69,16 @@ testing::Matcher<Picture> Shows(std::vector<std::string> rows, int cell, Point o
     return testing::ResultOf(read, testing::Eq(rows));
 }
 
+Rectangle inkBounds(const BitmapData& bitmap)
+{
+    Rectangle bounds;
+    for (Point pixel; pixel.y < bitmap.height(); ++pixel.y)
+        for (pixel.x = 0; pixel.x < bitmap.width(); ++pixel.x)
+            if (bitmap.hitTest(pixel))
+                bounds = bounds.united({pixel.x, pixel.y, 1, 1});
+    return bounds;
+}
+
 void savePng(const BitmapData& picture, const std::string& path)
 {
     std::ofstream(path, std::ios::binary) << asText(encodePng(picture));

@@ -29,6 +29,9 @@ testing::Matcher<const Ref<BitmapData>&> HasPixel(int x, int y, std::uint32_t co
 testing::Matcher<const Ref<BitmapData>&> Shows(std::vector<std::string> rows, int cell = 1,
                                                Point origin = {});
 
+/// The bounds of the pixels that are not fully transparent.
+Rectangle inkBounds(const BitmapData& bitmap);
+
 /// Writes a PNG file, for a look at what a test has drawn.
 void savePng(const BitmapData& picture, const std::string& path);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/stage/Clipboard.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Stage.h"
 
@@ -27,6 +28,7 @@ private:
 
 public:
     SteppedClock& clock = Runtime::install<Clock, SteppedClock>();
+    MemoryClipboard& clipboard = Runtime::install<Clipboard, MemoryClipboard>();
     Stage& stage = Stage::instance();
 };
 
