@@ -13,6 +13,7 @@
 #include "engine/core/objects/ObjectType.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "screens/BaseScreen.h"
 
 namespace dve {
@@ -32,6 +33,7 @@ void registerCoreTypes(ClassRegistry& registry)
 void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerPlatformTypes(registry);
     registerCoreTypes(registry);
 }
 

@@ -1,5 +1,6 @@
 #include "engine/util/ImageUtil.h"
 
+#include "engine/DVUtil.h"
 #include "support/Pixels.h"
 
 namespace dve::test {
@@ -26,6 +27,23 @@ TEST(ImageUtil, FitsABitmapIntoABoxKeepingItsAspect)
         EXPECT_EQ(source->rect().size(), row.source);
     }
     EXPECT_FALSE(ImageUtil::resizeBitmap(makeRef<Bitmap>())->bitmapData());
+}
+
+TEST(DVUtil, AFlippedObjectIsMirroredInItsPlace)
+{
+    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
+        {DVUtil::FLIP_HORIZONTAL, {".GR", ".YB"}},
+        {DVUtil::FLIP_VERTICAL, {".BY", ".RG"}},
+        {"sideways", {".RG", ".BY"}},
+    };
+    for (const auto& [mode, expected] : cases) {
+        const auto bitmap = makeRef<Bitmap>(bitmapOf({"RG", "BY"}));
+        bitmap->setMatrix(Matrix().scale(4, 4).translate(4, 0));
+        DVUtil::flipDisplayObject(*bitmap, mode);
+        const auto picture = makeRef<BitmapData>(12, 8, false, 0);
+        picture->draw(*bitmap, {bitmap->matrix()});
+        EXPECT_THAT(picture, Shows(expected, 4)) << mode;
+    }
 }
 
 } // namespace

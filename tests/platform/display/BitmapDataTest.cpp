@@ -82,7 +82,7 @@ TEST(BitmapData, BlendModesAndColourTransforms)
     for (const auto& row : cases) {
         const auto target = makeRef<BitmapData>(4, 4, true, 0xFF808080);
         target->draw(*box, row.options);
-        EXPECT_THAT(target->getPixel32(1, 1), IsAboutColor(row.expected)) << row.options.blendMode.str();
+        EXPECT_THAT(target, HasPixel(1, 1, row.expected)) << row.options.blendMode.str();
         EXPECT_EQ(target->getPixel32(2, 2), 0xFF808080);
     }
 }
