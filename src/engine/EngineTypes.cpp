@@ -15,6 +15,7 @@
 #include "engine/resource/ResourceTypes.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "screens/BaseScreen.h"
 #include "sound/SoundTypes.h"
 
@@ -35,6 +36,7 @@ void registerCoreTypes(ClassRegistry& registry)
 void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerPlatformTypes(registry);
     registerCoreTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
