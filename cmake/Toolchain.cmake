@@ -1,4 +1,4 @@
-# Compiler settings, and the two helpers with which every target is declared.
+# Compiler settings, and the helpers with which every target is declared.
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -6,7 +6,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
 # GCC 12 raises false -Wrestrict alarms inside std::string. Designated initialisers leave fields out on purpose.
-add_compile_options(-Wall -Wextra -Wno-restrict -Wno-missing-field-initializers)
+# Combined folders put anonymous namespaces into included files.
+add_compile_options(-Wall -Wextra -Wno-restrict -Wno-subobject-linkage -Wno-missing-field-initializers)
 if(QUILLMOOR_WERROR)
     add_compile_options(-Werror)
 endif()
@@ -41,9 +42,31 @@ function(quillmoor_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
+# Replaces the sources in `variable` by one generated file for each folder, which includes that folder's files. Most
+# of a file's cost is templates that its neighbours instantiate too, so this builds several times faster.
+# (CMake's own unity files hold absolute paths, which keep checkouts from sharing the compiler cache.)
+function(quillmoor_combine_by_folder variable)
+    foreach(source IN LISTS ${variable})
+        file(RELATIVE_PATH source "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")
+        get_filename_component(folder "${source}" DIRECTORY)
+        list(APPEND folders "${folder}")
+        string(APPEND "includes_${folder}" "#include \"${source}\"\n")
+    endforeach()
+    list(REMOVE_DUPLICATES folders)
+    foreach(folder IN LISTS folders)
+        set(file "${CMAKE_CURRENT_BINARY_DIR}/folders/${folder}.cpp")
+        file(CONFIGURE OUTPUT "${file}" CONTENT "${includes_${folder}}")
+        list(APPEND combined "${file}")
+    endforeach()
+    set(${variable} ${combined} PARENT_SCOPE)
+endfunction()
+
 # Declares a static library made of the given folders.
 function(quillmoor_library name)
     quillmoor_sources(sources ${ARGN})
+    if(QUILLMOOR_COMBINE_FOLDERS)
+        quillmoor_combine_by_folder(sources)
+    endif()
     add_library(${name} STATIC ${sources})
     target_precompile_headers(${name} PRIVATE ${QUILLMOOR_COMMON_HEADERS})
 endfunction()
