@@ -11,7 +11,7 @@ thread_local std::uint64_t allocations = 0;
 } // namespace
 
 // The address sanitizer brings its own allocator.
-#ifndef __SANITIZE_ADDRESS__
+#ifndef QUILLMOOR_SANITIZE
 
 void* operator new(std::size_t size)
 {

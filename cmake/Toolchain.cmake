@@ -5,17 +5,23 @@ set(CMAKE_CXX_STANDARD_REQUIRED ON)
 set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${CMAKE_BINARY_DIR}/bin")
 
-# GCC 12 raises false -Wrestrict alarms inside std::string. Designated initialisers leave fields out on purpose.
-# Combined folders put anonymous namespaces into included files.
-add_compile_options(-Wall -Wextra -Wno-restrict -Wno-subobject-linkage -Wno-missing-field-initializers)
+# Designated initialisers leave fields out on purpose.
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC 12 raises false alarms inside std::string, and combined folders put anonymous namespaces into included files.
+    add_compile_options(-Wno-restrict -Wno-subobject-linkage)
+else()
+    # Without this, the compiler cache could not reuse a precompiled header.
+    add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+endif()
 if(QUILLMOOR_WERROR)
     add_compile_options(-Werror)
 endif()
 
 if(QUILLMOOR_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
-    add_compile_options(${sanitizers} -fno-omit-frame-pointer -Wno-maybe-uninitialized)
-    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS QUILLMOOR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 

@@ -44,7 +44,7 @@ protected:
 
     static constexpr const char* twoLevels = R"(
         <level index="0"><file filename="Shared.dvelevel"/><file filename="A.dvelevel"/><group name="Shared"/><group name="A"/>
-          <resource filename="notes" filelocation="notes.txt"/></level>
+          <resource filename="notes" filelocation="notes.txt" type="com.dorvik.engine.resource::DataResource"/></level>
         <level index="1" name="Second"><file filename="Shared.dvelevel"/><file filename="B.dvelevel"/><group name="Shared"/><group name="B"/></level>)";
 
     LevelManager& levels = DVE::levelManager();

@@ -59,7 +59,7 @@ Point measure(SDL_Window* window, decltype(SDL_GetWindowSize)& getSize)
 /// A driver that is unloaded leaves its statics behind, which the leak checker would blame on this program.
 void keepLibrariesLoaded()
 {
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QUILLMOOR_SANITIZE
     const auto pin = [](dl_phdr_info* library, std::size_t, void*) {
         dlopen(library->dlpi_name, RTLD_LAZY | RTLD_NOLOAD | RTLD_NODELETE);
         return 0;

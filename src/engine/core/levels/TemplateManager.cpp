@@ -34,8 +34,10 @@ void TemplateManager::describe(ClassBuilder<TemplateManager>& type)
 
 void TemplateManager::loadFile(const std::string& fileName, bool forceReload, Callback<bool> onEnded)
 {
-    const auto onLoaded = [this, fileName, onEnded](Resource& file) {
-        takeIn(static_cast<XMLResource&>(file));
+    const auto onLoaded = [this, fileName, onEnded, wasHeld = hasFile(fileName)](Resource& file) {
+        // Of two requests that were under way together, the first has brought the file in already.
+        if (wasHeld || !hasFile(fileName))
+            takeIn(static_cast<XMLResource&>(file));
         _files.insert(fileName);
         dispatchEventWith(LOADED_EVENT);
         onEnded(true);
