@@ -2,6 +2,7 @@
 
 #include "engine/DVEState.h"
 #include "engine/core/input/InputManager.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/core/objects/NameManager.h"
 #include "engine/core/objects/ObjectTypeManager.h"
@@ -10,10 +11,28 @@
 #include "engine/resource/ResourceManager.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "engine/serialization/TypeUtility.h"
+#include "platform/gpu/GpuSystem.h"
 #include "platform/stage/DeviceInfo.h"
 #include "platform/stage/Stage.h"
 
 namespace dve {
+
+namespace {
+
+void applyParameter(IEntity& entity, const Value& key, const Value& value)
+{
+    if (auto* reference = key.as<PropertyReference>())
+        entity.setProperty(reference, value);
+    else if (!key.isText())
+        Logger::error(classOf<DVE>(), "MakeEntity",
+                      "Unexpected key '{}'; can only handle String or PropertyReference.", key);
+    else if (key.text().starts_with('@') && key.text().find('.') == std::string::npos)
+        entity.addComponent(value.as<IEntityComponent>(), key.text().substr(1));
+    else
+        entity.setProperty(makeRef<PropertyReference>(key.toText()), value);
+}
+
+} // namespace
 
 void DVE::describe(ClassBuilder<DVE>& type)
 {
@@ -22,8 +41,11 @@ void DVE::describe(ClassBuilder<DVE>& type)
         .staticProperty("IS_SHIPPING_BUILD", [] { return IS_SHIPPING_BUILD; })
         .staticProperty("started", &started)
         .staticProperty("mainStage", [] { return &mainStage(); })
+        .staticProperty("renderingMode", &renderingMode)
         .staticProperty("processManager", [] { return &processManager(); })
         .staticProperty("inputManager", [] { return &inputManager(); })
+        .staticProperty("templateManager", [] { return &templateManager(); })
+        .staticProperty("levelManager", [] { return &levelManager(); })
         .staticProperty("resourceManager", [] { return &resourceManager(); })
         .staticProperty("rootGroup", &rootGroup)
         .staticProperty("currentGroup", &currentGroup)
@@ -59,6 +81,13 @@ Stage& DVE::mainStage()
         throw Error(
             "Cannot retrieve the global stage instance until mainClass has been set to the startup class!");
     return Stage::instance();
+}
+
+std::string DVE::renderingMode()
+{
+    // The surfaces are the stage's, so this fails when that does.
+    mainStage();
+    return std::string(GpuSystem::instance().isAnySurfaceVisible() ? RENDER_GPU : RENDER_CPU);
 }
 
 const VersionDetails& DVE::versionDetails()
@@ -133,6 +162,16 @@ ObjectTypeManager& DVE::objectTypeManager()
     return Runtime::get<ObjectTypeManager>();
 }
 
+TemplateManager& DVE::templateManager()
+{
+    return Runtime::get<TemplateManager>();
+}
+
+LevelManager& DVE::levelManager()
+{
+    return LevelManager::instance();
+}
+
 DVGroup* DVE::rootGroup()
 {
     return state().rootGroup.get();
@@ -169,6 +208,28 @@ Ref<IEntity> DVE::allocateEntity()
 void DVE::defineWithXML(const XmlNode&)
 {
     throw Error("Not implemented.");
+}
+
+void DVE::defineEntityByFunction(const std::string& name, EntityFactory factory)
+{
+    templateManager().registerEntityCallback(name, std::move(factory));
+}
+
+Ref<IEntity> DVE::makeEntity(const std::string& templateName,
+                             const std::vector<std::pair<Value, Value>>& parameters)
+{
+    const Ref<IEntity> entity = templateManager().instantiateEntity(templateName, true);
+    if (!entity)
+        return nullptr;
+    for (const auto& [key, value] : parameters) {
+        try {
+            applyParameter(*entity, key, value);
+        } catch (const Error& error) {
+            Logger::error(classOf<DVE>(), "MakeEntity", "Could not apply '{}': {}", key, error.what());
+        }
+    }
+    entity->setDeferring(false);
+    return entity;
 }
 
 IDVObject* DVE::lookup(Name name)

@@ -16,6 +16,7 @@ class IEntity;
 class IEntityComponent;
 class InputKey;
 class InputManager;
+class LevelManager;
 class ISoundManager;
 class NameManager;
 class ObjectTypeManager;
@@ -26,6 +27,7 @@ class ResourceBundle;
 class ResourceManager;
 class ScreenManager;
 class Stage;
+class TemplateManager;
 struct VersionDetails;
 
 /// The engine's facade: it starts the engine, hands out the managers and has short forms for what is done
@@ -55,6 +57,8 @@ public:
     static DisplayObjectContainer* mainClass();
     /// Throws before `startup`.
     static Stage& mainStage();
+    /// `RENDER_GPU` while a GPU surface shows, else `RENDER_CPU`. Throws before `startup`.
+    static std::string renderingMode();
     static const VersionDetails& versionDetails();
     static const std::map<std::string, std::string>& getStartParameters();
     /// The host of the address from which the program was loaded.
@@ -68,6 +72,8 @@ public:
     static NameManager& nameManager();
     static InputManager& inputManager();
     static ObjectTypeManager& objectTypeManager();
+    static TemplateManager& templateManager();
+    static LevelManager& levelManager();
     static ISoundManager& soundManager();
     static ResourceManager& resourceManager();
     static ScreenManager& screenManager();
@@ -83,7 +89,13 @@ public:
     static const std::map<std::string, const Class*>& getRegisteredTypes();
 
     static Ref<IEntity> allocateEntity();
+    static void defineEntityByFunction(const std::string& name,
+                                       std::function<Ref<IEntity>(Text, Text, bool)> factory);
     [[noreturn]] static void defineWithXML(const XmlNode& xml);
+    /// Builds a template and applies the parameters before its components register. A key is a property path
+    /// to write, as a text or a `PropertyReference`, or "@Name" to add the value as a component.
+    static Ref<IEntity> makeEntity(const std::string& templateName,
+                                   const std::vector<std::pair<Value, Value>>& parameters = {});
 
     /// By name, or by the alias of an unnamed object.
     static IDVObject* lookup(Name name);

@@ -7,6 +7,7 @@
 #include "engine/components/TickedComponent.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/DVTimerObject.h"
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
@@ -14,6 +15,7 @@
 #include "engine/resource/ResourceTypes.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "screens/BaseScreen.h"
 #include "sound/SoundTypes.h"
 
@@ -24,7 +26,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference>();
+    registry.add<IEntity, EntityEvent, PropertyReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }
@@ -34,6 +36,7 @@ void registerCoreTypes(ClassRegistry& registry)
 void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerPlatformTypes(registry);
     registerCoreTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);

@@ -63,6 +63,7 @@ void DVE::createManagers()
     processManager().addTickedObject(&Runtime::get<SoundManager>(), soundPriority);
     resourceManager();
 
+    templateManager();
     inputManager();
 }
 
