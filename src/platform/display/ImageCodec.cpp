@@ -148,6 +148,9 @@ void appendPngChunk(Bytes& file, std::string_view type, ByteSpan content)
 
 Ref<BitmapData> decodeImage(ByteSpan file)
 {
+    // Files are decoded side by side, and the library would set itself up without a lock.
+    [[maybe_unused]] static const int readyFormats = IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+
     const char* format = checkedFormat(file);
     const int size = static_cast<int>(std::min<std::size_t>(file.size(), INT_MAX));
     const Surface decoded(IMG_LoadTyped_RW(SDL_RWFromConstMem(file.data(), size), 1, format),

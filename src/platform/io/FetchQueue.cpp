@@ -4,6 +4,7 @@
 #include "foundation/values/ByteArray.h"
 #include "platform/audio/Sound.h"
 #include "platform/display/ImageCodec.h"
+#include "platform/io/Files.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 
@@ -24,13 +25,27 @@ Form formByExtension(const std::string& location)
     return extension == ".mp3" ? Form::Sound : Form::Raw;
 }
 
-Value decode(Bytes bytes, Form form)
+/// Runs on a thread of its own, so it touches no object but the one that it makes.
+Value decode(LoadResult result, const std::string& location, Form form)
 {
-    if (form == Form::Image)
-        return decodeImage(bytes);
-    if (form == Form::Sound)
-        return makeRef<Sound>(decodeMp3(bytes));
-    return makeRef<ByteArray>(std::move(bytes));
+    if (!result.succeeded())
+        throw IOError(result.error);
+    try {
+        if (form == Form::Image)
+            return decodeImage(result.bytes);
+        if (form == Form::Sound)
+            return makeRef<Sound>(decodeMp3(result.bytes));
+        return makeRef<ByteArray>(std::move(result.bytes));
+    } catch (const std::exception& cause) {
+        throw FormatError(fmt::format("Cannot decode {}: {}", location, cause.what()));
+    }
+}
+
+std::future<Value> startDecoding(LoadResult result, const std::string& location, Form form)
+{
+    const std::launch when =
+        form == Form::Raw ? std::launch::deferred : std::launch::async | std::launch::deferred;
+    return std::async(when, decode, std::move(result), location, form);
 }
 
 } // namespace
@@ -38,6 +53,7 @@ Value decode(Bytes bytes, Form form)
 FetchQueue::FetchQueue(std::string name, int connections)
     : _name(std::move(name)), _connections(std::max(connections, 1))
 {
+    Stage::instance().betweenFrames.add({this, &FetchQueue::deliverArrivals});
 }
 
 void FetchQueue::add(const std::string& location, const std::string& id, Form form)
@@ -78,21 +94,31 @@ void FetchQueue::fillConnections()
 {
     if (!_running)
         return;
-    for (Item& item : _items | std::views::take(_connections))
+    for (Item& item : _items | std::views::take(_connections)) {
+        const auto onArrival = [&item](LoadResult& result) {
+            item.content = startDecoding(std::move(result), item.location, item.form);
+        };
         if (!item.load)
-            item.load = loadBytes(item.location,
-                                  {this, [this, &item](LoadResult& result) { onLoaded(item, result); }});
+            item.load = loadBytes(item.location, onArrival);
+    }
 }
 
-void FetchQueue::onLoaded(const Item& item, LoadResult& result)
+void FetchQueue::deliverArrivals()
+{
+    // A listener may change the list, so each search starts afresh.
+    const auto hasArrived = [](const Item& item) { return item.content.valid(); };
+    for (auto item = _items.end(); (item = std::ranges::find_if(_items, hasArrived)) != _items.end();)
+        Diagnostics::guard([&] { deliver(*item); });
+}
+
+void FetchQueue::deliver(Item& item)
 {
     const std::string id = item.id;
-    std::string error = result.error;
+    std::string error;
     try {
-        if (result.succeeded())
-            _contents[id] = decode(std::move(result.bytes), item.form);
-    } catch (const Error& cause) {
-        error = fmt::format("Cannot decode {}: {}", item.location, cause.what());
+        _contents[id] = item.content.get();
+    } catch (const Error& failure) {
+        error = failure.what();
     }
     _items.erase(_byId.extract(id).mapped());
     ++_endedInRun;

@@ -4,6 +4,7 @@
 #include "foundation/values/Value.h"
 #include "platform/io/PendingLoad.h"
 
+#include <future>
 #include <list>
 #include <string>
 #include <unordered_map>
@@ -12,6 +13,8 @@ namespace dve {
 
 /// Fetches and decodes files, a limited number at a time, in the order of their addition. Its signals are
 /// dispatched between frames, also while the game is paused.
+///
+/// Files that arrive together are decoded side by side, and all delivered before the same frame.
 class FetchQueue final : public Object {
 public:
     /// What an item's content is to be: a `ByteArray`, a `Sound` or a `BitmapData`.
@@ -50,10 +53,13 @@ private:
         std::string location;
         Form form;
         Ref<PendingLoad> load;
+        /// Valid once the file has arrived.
+        std::future<Value> content;
     };
 
     void fillConnections();
-    void onLoaded(const Item& item, LoadResult& result);
+    void deliverArrivals();
+    void deliver(Item& item);
     void completeIfEmpty();
 
     std::string _name;

@@ -93,6 +93,8 @@ private:
         curl_easy_setopt(_easy, CURLOPT_CONNECTTIMEOUT, connectSeconds);
         curl_easy_setopt(_easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeLimit.count()));
         curl_easy_setopt(_easy, CURLOPT_NOSIGNAL, 1L);
+        // Otherwise giving up would wait, inside a frame, for a name server that does not answer.
+        curl_easy_setopt(_easy, CURLOPT_QUICK_EXIT, 1L);
     }
 
     void setRequest(const HttpRequest& request)

@@ -59,6 +59,7 @@ void ExternalResourceFile::unload()
     _entries.clear();
     // The queue outlives this call when one of its own signals led here.
     if (const Ref<FetchQueue> queue = std::exchange(_queue, nullptr)) {
+        queue->itemFailed.removeAll();
         queue->progressed.removeAll();
         queue->completed.removeAll();
     }
