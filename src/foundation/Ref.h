@@ -75,7 +75,12 @@ public:
     {
         return _object == other._object;
     }
-    bool operator==(const T* other) const { return _pointer == other; }
+    template <class U>
+    bool operator==(const U* other) const
+    {
+        return _pointer == other;
+    }
+    bool operator==(std::nullptr_t) const { return !_pointer; }
 
 private:
     template <class>

@@ -22,7 +22,7 @@ public:
     Callback(std::nullptr_t) {}
 
     template <class Target>
-    Callback(Target target) requires(!std::same_as<Target, Callback> &&
+    Callback(Target target) requires(!std::is_base_of_v<Callback, Target> &&
                                      (std::invocable<Target&, Args...> || std::invocable<Target&>))
         : _target([target = std::move(target)](Args... args) mutable {
               pass(target, std::forward<Args>(args)...);

@@ -1,0 +1,38 @@
+#include "engine/EngineTypes.h"
+
+#include "engine/DVE.h"
+#include "engine/components/AnimatedComponent.h"
+#include "engine/components/DataComponent.h"
+#include "engine/components/ThinkingComponent.h"
+#include "engine/components/TickedComponent.h"
+#include "engine/core/OrderedArray.h"
+#include "engine/core/input/InputMap.h"
+#include "engine/core/loop/DVTimerObject.h"
+#include "engine/core/objects/DVGroup.h"
+#include "engine/core/objects/DVSet.h"
+#include "engine/core/objects/ObjectType.h"
+#include "foundation/Runtime.h"
+#include "foundation/reflection/ClassRegistry.h"
+#include "screens/BaseScreen.h"
+
+namespace dve {
+
+namespace {
+
+void registerCoreTypes(ClassRegistry& registry)
+{
+    registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
+    registry.add<IEntity, EntityEvent, PropertyReference>();
+    registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
+    registry.add<BaseScreen>();
+}
+
+} // namespace
+
+void registerEngineTypes()
+{
+    ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerCoreTypes(registry);
+}
+
+} // namespace dve

@@ -1,0 +1,69 @@
+// The part of the facade that reaches up: the one file that knows every manager.
+
+#include "engine/DVEState.h"
+#include "engine/core/input/InputManager.h"
+#include "engine/core/loop/ProcessManager.h"
+#include "engine/debug/Logger.h"
+#include "engine/serialization/SchemaGenerator.h"
+#include "platform/stage/Stage.h"
+#include "screens/ScreenManager.h"
+
+namespace dve {
+
+namespace {
+
+bool isSchemaWanted()
+{
+    const auto& parameters = DVE::getStartParameters();
+    const auto found = parameters.find("generateSchema");
+    return !DVE::IS_SHIPPING_BUILD && found != parameters.end() && found->second == "1";
+}
+
+} // namespace
+
+void DVE::startup(DisplayObjectContainer* mainClass)
+{
+    if (started())
+        throw Error("You can only call DVE.startup once.");
+    if (!mainClass)
+        throw Error("A mainClass must be specified");
+    if (!mainClass->stage())
+        throw Error(
+            "Your mainClass must be added to the stage before you can call startup. With a UI framework, "
+            "call it from the application-complete event, not from the creation-complete event.");
+
+    state().mainClass = mainClass;
+    state().versionDetails = VersionUtil::checkVersion();
+    createManagers();
+    mainStage().align = "TL";
+    mainStage().scaleMode = "noScale";
+
+    Logger::print(classOf<DVE>(), "{}", versionDetails().toString());
+    if (isSchemaWanted())
+        SchemaGenerator::instance().generateSchema();
+    Logger::startup();
+    state().started = true;
+}
+
+// The order matters: among equal priorities, the loop ticks the earlier registration first.
+void DVE::createManagers()
+{
+    nameManager();
+    if (!rootGroup()) {
+        state().rootGroup = state().currentGroup = makeRef<DVGroup>();
+        rootGroup()->initialize("RootGroup");
+        // Entities hold cycles that only `destroy` breaks, and their components need the managers for it.
+        Runtime::atShutdown([] { rootGroup()->destroy(); });
+    }
+    processManager();
+    objectTypeManager();
+
+    inputManager();
+}
+
+ScreenManager& DVE::screenManager()
+{
+    return ScreenManager::instance();
+}
+
+} // namespace dve

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/debug/ILogAppender.h"
+#include "engine/debug/LogEntry.h"
+
+#include <optional>
+
+namespace dve {
+
+/// The one channel through which the engine reports: `Logger::warn(this, "pop", "No screen '{}'.", name)`.
+///
+/// Entries wait in a queue until `startup`. A disabled logger does not even format them.
+class Logger {
+public:
+    template <class... Args>
+    using Format = fmt::format_string<Args...>;
+
+    template <class... Args>
+    static void print(Reporter reporter, Format<Args...> text, Args&&... args)
+    {
+        write(reporter, LogEntry::MESSAGE, std::nullopt, text, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void info(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
+    {
+        write(reporter, LogEntry::INFO, method, text, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void debug(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
+    {
+        write(reporter, LogEntry::DEBUG, method, text, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void warn(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
+    {
+        write(reporter, LogEntry::WARNING, method, text, fmt::make_format_args(args...));
+    }
+    template <class... Args>
+    static void error(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
+    {
+        write(reporter, LogEntry::ERROR, method, text, fmt::make_format_args(args...));
+    }
+
+    static void printCustom(Reporter reporter, std::string_view method, std::string_view text,
+                            std::string_view level);
+    static void printHeader(Reporter reporter, std::string_view text) { print(reporter, "{}", text); }
+    static void printFooter(Reporter reporter, std::string_view text) { print(reporter, "{}", text); }
+
+    static void registerListener(Ref<ILogAppender> appender);
+    /// Hands the queued entries on; in the shipping configuration it disables the logger instead.
+    static void startup();
+    /// Switches the logger off for good.
+    static void disable();
+    static bool isDisabled();
+
+    static std::string getCallStack();
+
+    /// A logger that reports for one class.
+    explicit Logger(const Class& owner) : _owner(owner) {}
+
+    void print(std::string_view text) const;
+    void info(std::string_view method, std::string_view text) const { report(LogEntry::INFO, method, text); }
+    void warn(std::string_view method, std::string_view text) const
+    {
+        report(LogEntry::WARNING, method, text);
+    }
+    void error(std::string_view method, std::string_view text) const
+    {
+        report(LogEntry::ERROR, method, text);
+    }
+
+    bool enabled = true;
+
+private:
+    static void write(Reporter reporter, std::string_view level, std::optional<std::string_view> method,
+                      fmt::string_view text, fmt::format_args args);
+
+    void report(std::string_view level, std::string_view method, std::string_view text) const;
+
+    Reporter _owner;
+};
+
+} // namespace dve

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "engine/serialization/ISerializable.h"
+
+namespace dve {
+
+class IEntityComponent;
+
+/// A path to a value, which an entity resolves:
+///
+///     @Renderer.alpha           a member of one of the entity's own components
+///     #FrontBG.Spatial.size.x   the same on a named entity, here one member further
+///     !Snowball.Spatial.x       an element of a template's XML
+///
+/// It remembers the component that it last led to, so that most reads cost one member access.
+class PropertyReference final : public Object, public ISerializable {
+    DVE_CLASS(PropertyReference)
+
+public:
+    explicit PropertyReference(Text path = {}) { setProperty(std::move(path)); }
+
+    /// The path's text.
+    const Text& property() const { return _property; }
+    void setProperty(Text path);
+    /// Forgets what was resolved; the path stays.
+    void destroy();
+
+    std::string toString() const override { return _property.str(); }
+    void serialize(const XmlNode& element) override;
+    Value deserialize(const XmlNode& element) override;
+
+private:
+    friend class PropertyResolver;
+
+    Text _property;
+    char _mark = 0;
+    /// The path split at its full stops, without the mark.
+    std::vector<Name> _parts;
+    /// Whether the path ends at a component or directly on its member, and so may reuse `_cachedInfo`.
+    bool _reusable = false;
+    /// Whether the last resolution of an "@" path found its component.
+    bool _cachedLookup = false;
+    Weak<IEntityComponent> _cachedInfo;
+};
+
+} // namespace dve

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/entity/IEntity.h"
+
+namespace dve {
+
+/// Where a path led: the value that holds its last member, and that member's name.
+struct PropertyInfo {
+    /// False when the path did not resolve.
+    explicit operator bool() const { return !propertyParent.isNone(); }
+
+    Value getValue() const;
+    void setValue(const Value& value) const;
+
+    Value propertyParent;
+    /// None when the path ends at a component.
+    std::optional<Name> propertyName;
+};
+
+/// One resolution of one reference from one entity.
+class PropertyResolver {
+public:
+    PropertyResolver(IEntity& entity, PropertyReference& reference, bool warns)
+        : _entity(entity), _reference(reference), _warns(warns)
+    {
+    }
+
+    PropertyInfo resolve();
+    /// Skips the lookup while the component that the reference last led to still serves.
+    PropertyInfo reuseOrResolve();
+
+private:
+    IEntityComponent* findOwnComponent();
+    IEntityComponent* findNamedComponent() const;
+    PropertyInfo startAt(IEntityComponent* component);
+    /// Steps through the parts from `first` on, up to the last.
+    PropertyInfo walk(Value current, std::size_t first) const;
+    std::size_t firstMember() const { return _reference._mark == '@' ? 1 : 2; }
+    Name part(std::size_t index) const;
+
+    template <class... Args>
+    void warn(fmt::format_string<Args...> problem, Args&&... args) const;
+
+    IEntity& _entity;
+    PropertyReference& _reference;
+    bool _warns;
+    bool _wasCached = _reference._cachedLookup;
+};
+
+} // namespace dve

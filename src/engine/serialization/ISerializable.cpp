@@ -1,1 +1,0 @@
-#include "engine/serialization/ISerializable.h"

@@ -1,0 +1,223 @@
+#include "engine/components/AnimatedComponent.h"
+#include "engine/components/ThinkingComponent.h"
+#include "engine/components/TickedComponent.h"
+#include "engine/core/input/InputManager.h"
+#include "engine/core/loop/DVTimerObject.h"
+#include "support/EngineTest.h"
+
+namespace dve::test {
+namespace {
+
+using testing::ElementsAre;
+
+struct Ticker : TickedComponent {
+    explicit Ticker(
+        std::function<void()> step = [] {}, double priority = 0)
+        : step(std::move(step))
+    {
+        updatePriority = priority;
+        setRegisterForTicks(true);
+    }
+
+    void onTick(double) override
+    {
+        ++count;
+        step();
+    }
+
+    std::function<void()> step;
+    int count = 0;
+};
+
+class LoopTest : public EngineTest {
+protected:
+    auto note(const char* text)
+    {
+        return [this, text] { trace += text; };
+    }
+
+    std::string trace;
+};
+
+TEST_F(LoopTest, FramesBecomeTicksWithLeftoverTimeCarriedAndCapped)
+{
+    const auto ticker = makeRef<Ticker>();
+    // 100 ms are a hair short of three ticks; ten seconds give five ticks and carry 300 ms.
+    const std::pair<double, int> steps[] = {{100, 2}, {1, 3}, {10'000, 8}, {0, 13}, {0, 16}};
+    for (const auto& [milliseconds, total] : steps) {
+        frame(milliseconds);
+        EXPECT_EQ(ticker->count, total) << milliseconds;
+    }
+    EXPECT_EQ(loop().virtualTime(), 16 * 33);
+}
+
+TEST_F(LoopTest, ClocksAndScheduledCallsOutlastThirtyTwoBits)
+{
+    loop().seek(3e9);
+    clock.advance(3e9);
+    loop().schedule(1000, note("due"));
+    frame();
+    EXPECT_EQ(trace, "");
+    ticks(30);
+    EXPECT_EQ(trace, "due");
+    EXPECT_GT(loop().platformTime(), 3e9);
+}
+
+TEST_F(LoopTest, ObjectsTickByPriorityThenByRegistration)
+{
+    const auto all = {makeRef<Ticker>(note("b")), makeRef<Ticker>(note("d"), -1), makeRef<Ticker>(note("c")),
+                      makeRef<Ticker>(note("a"), 5)};
+    loop().addTickedObject(all.begin()->get(), 99);
+    expectProblems("AddProcessObject - This object has already been added to the process manager.");
+    ticks();
+    EXPECT_EQ(trace, "abcd");
+}
+
+TEST_F(LoopTest, DuringATickRegistrationsWaitAndRemovalsDoNot)
+{
+    Ref<Ticker> added, withdrawn, removed;
+    const auto first = makeRef<Ticker>([&] {
+        if (added)
+            return;
+        added = makeRef<Ticker>();
+        withdrawn = makeRef<Ticker>();
+        withdrawn->setRegisterForTicks(false);
+        removed->setRegisterForTicks(false);
+    });
+    removed = makeRef<Ticker>();
+    ticks(3);
+    EXPECT_THAT((std::array{added->count, withdrawn->count, removed->count}), ElementsAre(2, 0, 0));
+}
+
+TEST_F(LoopTest, APauseHoldsBackAllThatDoesNotIgnoreIt)
+{
+    struct Animated : AnimatedComponent {
+        void onFrame(double deltaTime) override { seconds += deltaTime; }
+        double seconds = 0;
+    };
+    const auto entity = newEntity();
+    const auto paused = addComponent<Animated>(entity, "Paused");
+    const auto running = addComponent<Animated>(entity, "Running");
+    running->setIgnoreTimeScale(true);
+
+    loop().setTimeScale(0);
+    loop().callLater(note("b"));
+    loop().callLater([&] { loop().callLater(note("c")); }, true);
+    loop().callLater(note("a"), true);
+    loop().schedule(0, note("d"));
+    frame(125);
+    EXPECT_EQ(trace, "a");
+    EXPECT_THAT((std::array{loop().virtualTime(), paused->seconds, running->seconds}),
+                ElementsAre(0, 0, 0.125));
+
+    loop().setTimeScale(1);
+    ticks();
+    EXPECT_EQ(trace, "abcd");
+}
+
+TEST_F(LoopTest, AnErrorEndsTheAdvanceButLosesNothing)
+{
+    loop().callLater([] { throw Error("deferred"); });
+    loop().callLater(note("kept"));
+    auto thrower = makeRef<Ticker>([] { throw Error("ticked"); });
+    frames(2, 34);
+    EXPECT_EQ(trace, "kept");
+    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: deferred", "Uncaught error: ticked"));
+
+    thrower = nullptr;
+    const auto next = makeRef<Ticker>();
+    loop().setTimeScale(0);
+    next->setIgnoreTimeScale(true);
+    frame(34);
+    EXPECT_GT(next->count, 0) << "a registration after the error must not wait";
+}
+
+TEST_F(LoopTest, StopsOnlyWhenItsLastListenerGoes)
+{
+    const auto own = makeRef<ProcessManager>();
+    const auto listener = makeRef<TickedComponent>();
+    const auto stranger = makeRef<TickedComponent>();
+    own->addTickedObject(listener.get());
+    own->removeTickedObject(stranger.get());
+    EXPECT_TRUE(own->isStarted());
+    own->removeTickedObject(listener.get());
+    own->addTickedObject(listener.get());
+    EXPECT_FALSE(own->isStarted());
+}
+
+TEST_F(LoopTest, ThousandsOfScheduledCallsAllRunInOrderOfTime)
+{
+    std::vector<int> order;
+    for (int index = 0; index < 3000; ++index)
+        loop().schedule(index * 7 % 3000, [&order, index] { order.push_back(index * 7 % 3000); });
+    loop().testAdvance(4000);
+    EXPECT_EQ(order.size(), 3000U);
+    EXPECT_TRUE(std::ranges::is_sorted(order));
+}
+
+TEST_F(LoopTest, ANewThinkReplacesThePendingOneAndRemovalCancelsIt)
+{
+    const auto entity = newEntity();
+    const auto thinker = addComponent<ThinkingComponent>(entity, "Thinker");
+    thinker->think(note("replaced"), 0);
+    thinker->think(note("thought"), 100);
+    EXPECT_THROW(thinker->think(note("past"), -1), Error);
+    ticks(4);
+    EXPECT_EQ(trace, "");
+    ticks();
+    thinker->think(note("cancelled"), 0);
+    entity->destroy();
+    ticks();
+    EXPECT_EQ(trace, "thought");
+}
+
+TEST(SimplePriorityQueue, RefusesWhenFullAndForgetsWhatLeftItsLastSlot)
+{
+    SimplePriorityQueue queue(2);
+    const auto first = makeRef<ThinkingComponent>(), last = makeRef<ThinkingComponent>();
+    queue.enqueue(first);
+    queue.enqueue(last);
+    EXPECT_FALSE(queue.enqueue(makeRef<ThinkingComponent>()));
+    EXPECT_TRUE(queue.remove(last.get()));
+    EXPECT_FALSE(queue.remove(last.get()));
+    EXPECT_EQ(queue.dequeue(), first);
+}
+
+TEST_F(LoopTest, TimersFireAndCompleteOnTheirTicks)
+{
+    const struct {
+        double delay, limit;
+        int repeatCount;
+        const char* expected;
+    } cases[] = {{100, 0, 0, "....f....f."}, {0, 0, 2, "f.f.c......."}, {0, 100, 0, "f.f.f.f.c....."}};
+    for (const auto& row : cases) {
+        trace.clear();
+        const auto timer = DVTimerObject::getInstance();
+        timer->delay = row.delay;
+        timer->limit = row.limit;
+        timer->repeatCount = row.repeatCount;
+        timer->onTickSignal.add(note("f"));
+        timer->onCompleteSignal.add(note("c"));
+        timer->start();
+        for (int tick = 0; tick < 9; ++tick, trace += '.')
+            ticks();
+        timer->destroy();
+        EXPECT_EQ(trace, row.expected);
+    }
+}
+
+TEST_F(LoopTest, ATimerRestartedByItsOwnListenerRunsInFull)
+{
+    const auto timer = DVTimerObject::getInstance();
+    timer->repeatCount = 2;
+    timer->onTickSignal.add(note("f"));
+    timer->onTickSignal.addOnce([&] { timer->start(); });
+    timer->onCompleteSignal.add(note("c"));
+    timer->onCompleteSignal.addOnce([&] { timer->start(); });
+    timer->start();
+    ticks(10);
+    EXPECT_EQ(trace, "fffcffc");
+}
+
+} // namespace
+} // namespace dve::test

@@ -1,0 +1,76 @@
+#include "support/EngineRig.h"
+
+#include "engine/EngineTypes.h"
+#include "engine/debug/Logger.h"
+#include "platform/display/Sprite.h"
+
+namespace dve::test {
+
+class EngineRig::LogRecorder final : public Object, public ILogAppender {
+public:
+    void addLogMessage(const std::string& level, const std::string&, const std::string& message) override
+    {
+        (level == LogEntry::WARNING || level == LogEntry::ERROR ? problems : messages).push_back(message);
+    }
+
+    std::vector<std::string> problems;
+    std::vector<std::string> messages;
+};
+
+EngineRig::EngineRig(Configuration configuration) : _log(makeRef<LogRecorder>())
+{
+    DVE::IS_SHIPPING_BUILD = configuration == Configuration::Shipping;
+    Logger::registerListener(_log);
+    registerEngineTypes();
+
+    const auto mainClass = makeRef<Sprite>();
+    stage.addChild(mainClass);
+    DVE::startup(mainClass.get());
+    _log->messages.clear();
+    // The loop's first frame only takes the time.
+    frame(0);
+}
+
+EngineRig::~EngineRig()
+{
+    DVE::IS_SHIPPING_BUILD = DVE::IN_EDITOR = false;
+}
+
+void EngineRig::ticks(int count)
+{
+    for (int done = 0; done < count; ++done) {
+        // The clock counts whole milliseconds, so take the fewest that complete the next tick.
+        const double speed = loop().timeScale() > 0 ? loop().timeScale() : 1;
+        const double missingMs = (1 - loop().interpolationFactor()) * ProcessManager::TICK_RATE_MS / speed;
+        frame(std::max(std::ceil(missingMs + 1e-6), 0.0));
+    }
+}
+
+std::vector<std::string> EngineRig::takeProblems()
+{
+    return std::exchange(_log->problems, {});
+}
+
+std::vector<std::string> EngineRig::takeMessages()
+{
+    return std::exchange(_log->messages, {});
+}
+
+Ref<IEntity> EngineRig::newEntity(Text name, Text alias)
+{
+    Ref<IEntity> entity = allocateEntity();
+    entity->initialize(std::move(name), std::move(alias));
+    return entity;
+}
+
+Value EngineRig::get(const Ref<IEntity>& entity, Text path)
+{
+    return entity->getProperty(makeRef<PropertyReference>(std::move(path)));
+}
+
+void EngineRig::set(const Ref<IEntity>& entity, Text path, const Value& value)
+{
+    entity->setProperty(makeRef<PropertyReference>(std::move(path)), value);
+}
+
+} // namespace dve::test
