@@ -11,6 +11,7 @@
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
+#include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "screens/BaseScreen.h"
@@ -22,7 +23,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference>();
+    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }

@@ -1,6 +1,7 @@
 // The part of the facade that reaches up: the one file that knows every manager.
 
 #include "engine/DVEState.h"
+#include "engine/core/GlobalExpressionManager.h"
 #include "engine/core/input/InputManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
@@ -59,6 +60,8 @@ void DVE::createManagers()
     objectTypeManager();
 
     inputManager();
+    processManager().addTickedObject(&GlobalExpressionManager::instance(),
+                                     GlobalExpressionManager::tickPriority);
 }
 
 ScreenManager& DVE::screenManager()
