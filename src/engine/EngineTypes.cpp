@@ -7,14 +7,17 @@
 #include "engine/components/TickedComponent.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/DVTimerObject.h"
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
+#include "engine/resource/ResourceTypes.h"
 #include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "screens/BaseScreen.h"
+#include "sound/SoundTypes.h"
 
 namespace dve {
 
@@ -23,7 +26,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference>();
+    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }
@@ -34,6 +37,8 @@ void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerCoreTypes(registry);
+    registerResourceTypes(registry);
+    registerSoundTypes(registry);
 }
 
 } // namespace dve

@@ -68,6 +68,7 @@ TEST_F(GameGlobalsTest, FollowsTouchesAndTheClockWhilePaused)
     EXPECT_EQ(fields("Game.Touch.TouchPoint1", "isTouching, x, y, pressure"), "true,30,40,NaN");
     EXPECT_EQ(fields("Game.Touch.TouchPoint10", "isTouching, x"), "false,NaN");
     EXPECT_EQ(fields("Game.Time", "virtualTime, timeScale, deltaTime * 30"), "66,0,1");
+    EXPECT_EQ(fields("Game.Level", "currentLevel, levelCount"), "-1,0");
     EXPECT_GT(get(newEntity(), "#Game.Time.gameTime").toNumber(), gameTime);
 
     touch(TouchPhase::ENDED);

@@ -3,6 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/components/DataComponent.h"
 #include "engine/core/input/InputManager.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "foundation/Strings.h"
 #include "platform/stage/DeviceInfo.h"
@@ -17,7 +18,7 @@ const Name Mouse("Mouse"), Time("Time"), Screen("Screen"), Level("Level"), Touch
     Controllers("Controllers"), Accelerometer("Accelerometer"), CurrentActionData("CurrentActionData");
 const Name x("x"), y("y"), isTouching("isTouching"), pressure("pressure");
 const Name virtualTime("virtualTime"), timeScale("timeScale"), gameTime("gameTime"), deltaTime("deltaTime");
-const Name screenOrientation("screenOrientation");
+const Name screenOrientation("screenOrientation"), currentLevel("currentLevel"), levelCount("levelCount");
 const Name touchPoints[InputKey::touchSlots] = {"TouchPoint1", "TouchPoint2", "TouchPoint3", "TouchPoint4",
                                                 "TouchPoint5", "TouchPoint6", "TouchPoint7", "TouchPoint8",
                                                 "TouchPoint9", "TouchPoint10"};
@@ -97,6 +98,7 @@ GlobalExpressionManager::GlobalExpressionManager()
     _game = &child<DynamicObject>(DVE::GLOBAL_DYNAMIC_OBJECT(), "Game");
     section("System").setMember("Environment", environmentOf(DeviceInfo::instance().osName));
     calculateScreenSize();
+    section(names::Level).setMember(names::currentLevel, DVE::levelManager().currentLevel());
     screenOrientation = "right-sideup";
     makeEntity();
     resetControllers();
@@ -134,6 +136,7 @@ void GlobalExpressionManager::onTick(double deltaTime)
                                  {names::gameTime, loop.platformTime()},
                                  {names::deltaTime, deltaTime}});
     section(names::Screen).setMember(names::screenOrientation, screenOrientation);
+    publishLevel();
 }
 
 void GlobalExpressionManager::publishInput()
@@ -149,6 +152,13 @@ void GlobalExpressionManager::publishInput()
                                                                       {names::y, state.stageY},
                                                                       {names::pressure, state.pressure}});
     }
+}
+
+void GlobalExpressionManager::publishLevel()
+{
+    const LevelManager& levels = DVE::levelManager();
+    write(section(names::Level),
+          {{names::currentLevel, levels.currentLevel()}, {names::levelCount, levels.levelCount()}});
 }
 
 void GlobalExpressionManager::calculateScreenSize()

@@ -44,6 +44,7 @@ private:
     /// A member of `Game`, made if it is missing.
     Object& section(Name name) const;
     void publishInput();
+    void publishLevel();
     void makeEntity();
     void resetControllers();
 
