@@ -78,6 +78,9 @@ TEST_F(LanguageTest, Expressions)
         {"r = [[].length, [,].length, [1,].length, [1,,].length, [1,,2].length];", "0,2,1,3,3"},
         {"k = 'length'; r = ['né\U0001F600'.length, 'abc'[k], typeof (5).x];", "4,3,undefined"},
         {"o = {k: 1}; k = 'k'; r = [delete o[k], o.k, delete k, delete k];", "true,,true,false"},
+        {"r = ''; o = {a: 1, b: 2, c: 3}; for (i = 0; i < 4; i++) { r += o.b + ' ';"
+         " if (i == 0) delete o.b; else if (i == 1) o.b = 4; else o = {b: 5, a: 6}; }",
+         "2 undefined 4 5 "},
         {"r = [typeof nothing, typeof null, typeof Point, typeof function () {}, typeof markup];",
          "undefined,object,object,function,xml"},
         {"p = new Point(3, 4); r = [p.length, p instanceof Point, null instanceof Point, p.add(p)];",

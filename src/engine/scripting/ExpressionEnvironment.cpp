@@ -8,13 +8,6 @@
 
 namespace dve {
 
-namespace {
-
-const Name selfName("Self");
-const Name resultName("returnVal");
-
-} // namespace
-
 ExpressionEnvironment::ExpressionEnvironment()
 {
     DynamicObject& globals = _machine->getGlobalObject();
@@ -40,7 +33,7 @@ ExpressionByteCode& ExpressionEnvironment::compile(const std::string& expression
         return *cached;
 
     Scanner scanner(
-        fmt::format("var {} = {}{}", resultName, expression, expression.ends_with(';') ? "" : ";"));
+        fmt::format("var {} = {}{}", _result.name, expression, expression.ends_with(';') ? "" : ";"));
     const auto entry = makeRef<ExpressionByteCode>(expression, Parser(&scanner).parse(_machine.get()));
     _expressionCache.emplace(entry->expression, entry);
     return *entry;
@@ -48,26 +41,30 @@ ExpressionByteCode& ExpressionEnvironment::compile(const std::string& expression
 
 void ExpressionEnvironment::evaluate(const Ref<WordCode>& code, const Value& self, Value& result)
 {
-    if (!_machine->isRunning()) [[likely]]
-        return run(code, self, result);
+    if (_machine->isRunning()) [[unlikely]]
+        runNested(code, self, result);
+    else
+        run(code, self, result);
+}
 
+void ExpressionEnvironment::runNested(const Ref<WordCode>& code, const Value& self, Value& result)
+{
     // The evaluation that this one interrupts still needs both of its globals.
-    DynamicObject& globals = _machine->getGlobalObject();
-    const ScopeExit restore(
-        [&, self = globals.getMember(selfName), outerResult = globals.getMember(resultName)] {
-            globals.members().set(selfName, self);
-            globals.members().set(resultName, outerResult);
-        });
+    MemberTable& globals = _machine->getGlobalObject().members();
+    const ScopeExit restore([&, outerSelf = _self.in(globals), outerResult = _result.in(globals)] {
+        _self.in(globals) = outerSelf;
+        _result.in(globals) = outerResult;
+    });
     run(code, self, result);
 }
 
 inline void ExpressionEnvironment::run(const Ref<WordCode>& code, const Value& self, Value& result)
 {
     MemberTable& globals = _machine->getGlobalObject().members();
-    globals.set(selfName, self);
+    _self.in(globals).update(self);
     const bool suspended = _machine->evaluate(code);
-    if (!suspended && !globals.tryGet(resultName, result))
-        result = {};
+    if (!suspended)
+        result.update(_result.in(globals));
 }
 
 } // namespace dve

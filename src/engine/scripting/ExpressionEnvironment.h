@@ -41,9 +41,12 @@ public:
     void evaluate(const Ref<WordCode>& code, const Value& self, Value& result);
 
 private:
+    void runNested(const Ref<WordCode>& code, const Value& self, Value& result);
     void run(const Ref<WordCode>& code, const Value& self, Value& result);
 
     Ref<VirtualMachine> _machine = makeRef<VirtualMachine>();
+    MemberSlot _self{"Self"};
+    MemberSlot _result{"returnVal"};
     std::unordered_map<std::string_view, Ref<ExpressionByteCode>> _expressionCache;
 };
 

@@ -107,10 +107,11 @@ void ExpressionReference::setExpression(const Text& text)
     _isCompiled = true;
 }
 
-Value ExpressionReference::selfContext() const
+const Value& ExpressionReference::selfContext() const
 {
+    static const Value none;
     const Value* self = _dynamicThisObject ? _dynamicThisObject->members().find(selfName) : nullptr;
-    return self ? *self : Value();
+    return self ? *self : none;
 }
 
 void ExpressionReference::setSelfContext(const Value& self)
@@ -145,7 +146,7 @@ ExpressionReference* ExpressionReference::eval(const Text& text, const Value& se
     return this;
 }
 
-void ExpressionReference::evaluateExpression(const Value& self)
+inline void ExpressionReference::evaluateExpression(const Value& self)
 {
     if (_byteCode && !DVE::IN_EDITOR)
         ExpressionEnvironment::instance().evaluate(_byteCode, self, _value);

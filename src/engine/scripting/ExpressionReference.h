@@ -31,7 +31,7 @@ public:
     /// A syntax error throws, and leaves the former program in place.
     void setExpression(const Text& text);
 
-    Value selfContext() const;
+    const Value& selfContext() const;
     /// Ignores a value that counts as false.
     void setSelfContext(const Value& self);
     /// The holder of `Self`.

@@ -14,15 +14,10 @@ namespace dve {
 
 namespace {
 
-Value& destination(Word* code, Address destinationWord)
-{
-    return code[code[destinationWord].index].value;
-}
-
 /// Stores the result of an instruction whose last word is `destinationWord`, and gives the next address.
-Address deliver(Word* code, Address destinationWord, Value result)
+inline Address deliver(Word* code, Address destinationWord, Value result)
 {
-    destination(code, destinationWord) = std::move(result);
+    code[code[destinationWord].index].value = std::move(result);
     return destinationWord + 1;
 }
 
@@ -32,10 +27,43 @@ Address unary(Word* code, Address at)
     return deliver(code, at + 2, operation(code[at + 1].value));
 }
 
+// The handlers that nearly every expression runs keep their general forms out of line: what is left then
+// needs no stack frame.
+
 template <operators::Binary operation>
-Address binary(Word* code, Address at)
+[[gnu::noinline]] Address binaryOfAnyValues(Word* code, Address at)
 {
     return deliver(code, at + 3, operation(code[at + 1].value, code[at + 2].value));
+}
+
+template <operators::Binary operation>
+[[gnu::flatten]] Address binary(Word* code, Address at)
+{
+    const Word* const words = code + at;
+    Value& result = code[words[3].index].value;
+    if (!words[1].value.isNumber() || !words[2].value.isNumber() || result.isText() || result.isObject())
+        return binaryOfAnyValues<operation>(code, at);
+    result = operation(words[1].value, words[2].value);
+    return at + 4;
+}
+
+[[gnu::noinline]] Address lookUpMember(Word* code, Address at)
+{
+    Word* const words = code + at;
+    if (Object* const object = words[1].value.object(); object && words[2].value.isText()) {
+        const Name name = words[2].value.toName();
+        if (const MemberTable* members = object->plainMembers())
+            words[2].index = members->positionOf(name);
+        if (object->tryGetMember(name, code[words[3].index].value))
+            return at + 4;
+    }
+    return deliver(code, at + 3, readMember(words[1].value, words[2].value));
+}
+
+/// The member that a name word names, if it is still where the word last found it.
+inline Value* remembered(const Object& object, const Word& name)
+{
+    return object.plainMembers() ? object.plainMembers()->findAt(name.index, name.value) : nullptr;
 }
 
 /// The top values of the stack, in the order pushed. They are moved out because a callee may grow the stack.
@@ -193,10 +221,10 @@ Address VirtualMachine::OBJ(Word* code, Address at)
 
 // Variables
 
-inline Value VirtualMachine::variable(Name name) const
+Value VirtualMachine::variable(Name name) const
 {
-    if (_localObject == _global) [[likely]]
-        if (const Value* found = _global->members().find(name)) [[likely]]
+    if (_localObject == _global)
+        if (const Value* found = _global->members().find(name))
             return *found;
     Value value;
     if (const Ref<Object> scope = findBinding(*_localObject, name))
@@ -211,9 +239,9 @@ Value VirtualMachine::localVariable(Name name) const
     return value;
 }
 
-inline void VirtualMachine::setVariable(Object& scope, Name name, const Value& value)
+void VirtualMachine::setVariable(Object& scope, Name name, const Value& value)
 {
-    if (&scope == _global.get()) [[likely]]
+    if (&scope == _global.get())
         return _global->members().set(name, value);
     const Ref<Object> variables = &WithScope::variablesOf(scope);
     if (value.isObject())
@@ -224,7 +252,19 @@ inline void VirtualMachine::setVariable(Object& scope, Name name, const Value& v
 /// name, dst
 Address VirtualMachine::GET(Word* code, Address at)
 {
-    return deliver(code, at + 2, variable(code[at + 1].value.toName()));
+    const Word* const words = code + at;
+    const Value* const value = remembered(*_localObject, words[1]);
+    if (!value) [[unlikely]]
+        return lookUpVariable(code, at);
+    code[words[2].index].value.update(*value);
+    return at + 3;
+}
+
+[[gnu::noinline]] Address VirtualMachine::lookUpVariable(Word* code, Address at)
+{
+    const Name name = code[at + 1].value.toName();
+    code[at + 1].index = _global->members().positionOf(name);
+    return deliver(code, at + 2, variable(name));
 }
 
 /// name, dst
@@ -245,7 +285,19 @@ Address VirtualMachine::SET(Word* code, Address at)
 /// name, value, dst
 Address VirtualMachine::SETL(Word* code, Address at)
 {
-    setVariable(*_localObject, code[at + 1].value.toName(), code[at + 2].value);
+    const Word* const words = code + at;
+    Value* const global = _localObject == _global ? remembered(*_global, words[1]) : nullptr;
+    if (!global || words[3].index != discardSlot) [[unlikely]]
+        return lookUpAndSetLocal(code, at);
+    global->update(words[2].value);
+    return at + 4;
+}
+
+[[gnu::noinline]] Address VirtualMachine::lookUpAndSetLocal(Word* code, Address at)
+{
+    const Name name = code[at + 1].value.toName();
+    setVariable(*_localObject, name, code[at + 2].value);
+    code[at + 1].index = _global->members().positionOf(name);
     return deliver(code, at + 3, code[at + 2].value);
 }
 
@@ -286,12 +338,13 @@ Address VirtualMachine::EWITH(Word*, Address at)
 /// object, key, dst
 Address VirtualMachine::GETM(Word* code, Address at)
 {
-    const Value& target = code[at + 1].value;
-    const Value& key = code[at + 2].value;
-    if (target.isObject() && key.isText()) [[likely]]
-        if (target.object()->tryGetMember(key.toName(), destination(code, at + 3))) [[likely]]
-            return at + 4;
-    return deliver(code, at + 3, readMember(target, key));
+    const Word* const words = code + at;
+    const Value* const value =
+        words[1].value.isObject() ? remembered(*words[1].value.object(), words[2]) : nullptr;
+    if (!value)
+        return lookUpMember(code, at);
+    code[words[3].index].value.update(*value);
+    return at + 4;
 }
 
 /// object, GETL or GET, name of the variable that holds the key, dst

@@ -97,7 +97,7 @@ bool VirtualMachine::runCoroutine(Name name, Arguments arguments)
     return run();
 }
 
-bool VirtualMachine::run()
+inline bool VirtualMachine::run()
 {
     const ScopedValue running(_openRuns, _openRuns + 1);
     Address next = noAddress;
@@ -122,7 +122,8 @@ bool VirtualMachine::run()
 
 inline Address VirtualMachine::runInstructions(Word* code, Address at, Address end)
 {
-    while (at < end && at != discardSlot) {
+    // The subtraction wraps, so that one comparison also stops at the discard slot.
+    while (at - firstInstruction < end - firstInstruction) {
         const Word& word = code[at];
         if (word.handler) [[likely]]
             at = word.handler(*this, code, at);

@@ -102,6 +102,10 @@ private:
                  Address countWord);
     Address finishCall(Value result, Word* code, Address destinationWord);
 
+    // The general forms of the handlers that first try the position which their name word remembers.
+    Address lookUpVariable(Word* code, Address at);
+    Address lookUpAndSetLocal(Word* code, Address at);
+
     Value variable(Name name) const;
     Value localVariable(Name name) const;
     void setVariable(Object& scope, Name name, const Value& value);

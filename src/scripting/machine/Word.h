@@ -45,6 +45,7 @@ struct Word {
     Value value = nullptr;
     /// Set in the opcode words of a program that was compiled for a machine.
     Handler handler = nullptr;
+    /// In a word that names a member or global: its position in the table where it was last found.
     Address index = noAddress;
     Kind kind = Kind::Operand;
     Opcode opcode = Opcode::NOP;
