@@ -16,6 +16,7 @@
 #include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "screens/BaseScreen.h"
 #include "sound/SoundTypes.h"
 
@@ -36,6 +37,7 @@ void registerCoreTypes(ClassRegistry& registry)
 void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerPlatformTypes(registry);
     registerCoreTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
