@@ -94,6 +94,21 @@ TEST_F(GameGlobalsStartTest, NeedsTheEngineAndKeepsMembersThatExist)
     EXPECT_EQ(fields("Entity.Game", "Screen == Game.Screen, typeof System"), "true,undefined");
 }
 
+TEST_F(GameGlobalsStartTest, PublishesTheSensorsAsTheyReport)
+{
+    MotionSensors& sensors = MotionSensors::instance();
+    sensors.supportsOrientationChange = sensors.hasAccelerometer = true;
+    startEngine();
+    EXPECT_EQ(fields("Game.Accelerometer", "isSupported, isMuted, z"), "true,false,0");
+
+    sensors.accelerometerUpdated.dispatch({1, 2, 3, 40});
+    sensors.orientationChanged.dispatch(Orientation::RotatedLeft);
+    EXPECT_EQ(fields("Game.Accelerometer", "x, y, z, timestamp"), "1,2,3,40");
+    EXPECT_EQ(evaluate("Game.Screen.screenOrientation"), "left-hand");
+    frames(5);
+    EXPECT_EQ(evaluate("Game.Screen.screenOrientation"), "left-hand");
+}
+
 TEST(GameGlobals, NameTheEnvironmentAfterTheOperatingSystem)
 {
     const std::pair<const char*, const char*> cases[] = {

@@ -16,7 +16,7 @@ namespace {
 namespace names {
 const Name Mouse("Mouse"), Time("Time"), Screen("Screen"), Level("Level"), Touch("Touch"),
     Controllers("Controllers"), Accelerometer("Accelerometer"), CurrentActionData("CurrentActionData");
-const Name x("x"), y("y"), isTouching("isTouching"), pressure("pressure");
+const Name x("x"), y("y"), z("z"), timestamp("timestamp"), isTouching("isTouching"), pressure("pressure");
 const Name virtualTime("virtualTime"), timeScale("timeScale"), gameTime("gameTime"), deltaTime("deltaTime");
 const Name screenOrientation("screenOrientation"), currentLevel("currentLevel"), levelCount("levelCount");
 const Name touchPoints[InputKey::touchSlots] = {"TouchPoint1", "TouchPoint2", "TouchPoint3", "TouchPoint4",
@@ -53,6 +53,20 @@ Name environmentOf(std::string_view osName)
         if (name.find(part) != std::string::npos)
             return environment;
     return "web";
+}
+
+Name nameOf(Orientation orientation)
+{
+    switch (orientation) {
+    case Orientation::RotatedRight:
+        return "right-hand";
+    case Orientation::RotatedLeft:
+        return "left-hand";
+    case Orientation::UpsideDown:
+        return "upside-down";
+    default:
+        return "right-sideup";
+    }
 }
 
 Ref<DynamicObject> emptyControllerSlot()
@@ -97,6 +111,7 @@ GlobalExpressionManager::GlobalExpressionManager()
 
     _game = &child<DynamicObject>(DVE::GLOBAL_DYNAMIC_OBJECT(), "Game");
     section("System").setMember("Environment", environmentOf(DeviceInfo::instance().osName));
+    startSensors();
     calculateScreenSize();
     section(names::Level).setMember(names::currentLevel, DVE::levelManager().currentLevel());
     screenOrientation = "right-sideup";
@@ -107,6 +122,19 @@ GlobalExpressionManager::GlobalExpressionManager()
 Object& GlobalExpressionManager::section(Name name) const
 {
     return child<DataComponent>(*_game, name);
+}
+
+void GlobalExpressionManager::startSensors()
+{
+    MotionSensors& sensors = MotionSensors::instance();
+    if (sensors.supportsOrientationChange)
+        sensors.orientationChanged.add({this, &GlobalExpressionManager::onOrientationChange});
+    if (sensors.hasAccelerometer) {
+        sensors.accelerometerUpdated.add({this, &GlobalExpressionManager::onAccelerometerUpdate});
+        write(section(names::Accelerometer),
+              {{"isSupported", true}, {"isMuted", sensors.isAccelerometerMuted}});
+        onAccelerometerUpdate({});
+    }
 }
 
 void GlobalExpressionManager::makeEntity()
@@ -161,14 +189,28 @@ void GlobalExpressionManager::publishLevel()
           {{names::currentLevel, levels.currentLevel()}, {names::levelCount, levels.levelCount()}});
 }
 
+void GlobalExpressionManager::onOrientationChange(Orientation orientation)
+{
+    screenOrientation = nameOf(orientation);
+    section(names::Screen).setMember(names::screenOrientation, screenOrientation);
+}
+
+void GlobalExpressionManager::onAccelerometerUpdate(const AccelerometerReading& reading)
+{
+    write(section(names::Accelerometer), {{names::x, reading.x},
+                                          {names::y, reading.y},
+                                          {names::z, reading.z},
+                                          {names::timestamp, reading.timestamp}});
+}
+
 void GlobalExpressionManager::calculateScreenSize()
 {
     const Stage& stage = DVE::mainStage();
     const Point base = *baseScreenSize;
 
     // The layout is landscape however the device is held.
-    const double deviceWidth = std::max(stage.stageWidth(), stage.stageHeight());
-    const double deviceHeight = std::min(stage.stageWidth(), stage.stageHeight());
+    const double deviceWidth = std::max(stage.fullScreenWidth(), stage.fullScreenHeight());
+    const double deviceHeight = std::min(stage.fullScreenWidth(), stage.fullScreenHeight());
     const bool isWiderThanLayout = deviceWidth / deviceHeight > base.x / base.y;
     screenScale = isWiderThanLayout ? deviceHeight / base.y : deviceWidth / base.x;
     const double leftOffset = isWiderThanLayout ? roundHalfUp((deviceWidth / screenScale - base.x) / 2) : 0;
@@ -177,8 +219,8 @@ void GlobalExpressionManager::calculateScreenSize()
 
     write(section(names::Screen), {{"screenResolutionX", DeviceInfo::instance().screenResolutionX},
                                    {"screenResolutionY", DeviceInfo::instance().screenResolutionY},
-                                   {"fullScreenWidth", stage.stageWidth()},
-                                   {"fullScreenHeight", stage.stageHeight()},
+                                   {"fullScreenWidth", stage.fullScreenWidth()},
+                                   {"fullScreenHeight", stage.fullScreenHeight()},
                                    {"width", stage.stageWidth()},
                                    {"height", stage.stageHeight()},
                                    {"baseScreenWidth", base.x},

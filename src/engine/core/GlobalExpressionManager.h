@@ -4,6 +4,7 @@
 #include "engine/core/loop/ITickedObject.h"
 #include "engine/entity/IEntity.h"
 #include "foundation/Runtime.h"
+#include "platform/input/MotionSensors.h"
 
 namespace dve {
 
@@ -45,8 +46,11 @@ private:
     Object& section(Name name) const;
     void publishInput();
     void publishLevel();
+    void startSensors();
     void makeEntity();
     void resetControllers();
+    void onOrientationChange(Orientation orientation);
+    void onAccelerometerUpdate(const AccelerometerReading& reading);
 
     Ref<Object> _game;
     bool _ignoreTimeScale = true;
