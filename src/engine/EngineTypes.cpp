@@ -13,6 +13,7 @@
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/ResourceTypes.h"
+#include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "platform/PlatformTypes.h"
@@ -26,7 +27,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference, LevelEvent, TemplateEvent>();
+    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }

@@ -1,6 +1,7 @@
 // The part of the facade that reaches up: the one file that knows every manager.
 
 #include "engine/DVEState.h"
+#include "engine/core/GlobalExpressionManager.h"
 #include "engine/core/input/InputManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
@@ -65,6 +66,8 @@ void DVE::createManagers()
 
     templateManager();
     inputManager();
+    processManager().addTickedObject(&GlobalExpressionManager::instance(),
+                                     GlobalExpressionManager::tickPriority);
 }
 
 ISoundManager& DVE::soundManager()

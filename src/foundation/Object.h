@@ -83,6 +83,10 @@ public:
     /// Where a dynamic object keeps the members that its class does not declare; null for any other.
     virtual MemberTable* dynamicMembers() { return nullptr; }
 
+    /// The same table, if what it holds is just what reading those names gives; else null. It spares the
+    /// expression machine a virtual call.
+    MemberTable* plainMembers() const { return _plainMembers; }
+
     void retain() const { ++_references; }
     void release() const
     {
@@ -93,6 +97,9 @@ public:
     /// The link for one more weak pointer, which must release it.
     WeakLink* acquireWeakLink() const;
 
+protected:
+    void setPlainMembers(MemberTable* members) { _plainMembers = members; }
+
 private:
     void dispose() const;
     void cutWeakLink() const;
@@ -100,6 +107,7 @@ private:
     // Starts at one, so that a constructor may hand out references to the object that it is building.
     mutable std::uint32_t _references = 1;
     mutable WeakLink* _weakLink = nullptr;
+    MemberTable* _plainMembers = nullptr;
 };
 
 } // namespace dve

@@ -9,6 +9,8 @@ class DataComponent : public EntityComponent {
     DVE_CLASS(DataComponent)
 
 public:
+    DataComponent() { setPlainMembers(&_members); }
+
     MemberTable& members() { return _members; }
     const MemberTable& members() const { return _members; }
 

@@ -61,7 +61,7 @@ std::string Array::toString() const
         if (index > 0)
             text += ',';
         if (!items[index].isNone())
-            text += items[index].toString();
+            Text::appendBounded(text, items[index].toString());
     }
     return text;
 }

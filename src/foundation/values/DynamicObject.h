@@ -10,7 +10,7 @@ namespace dve {
 /// A plain object, whose members are added and deleted freely. Data knows it as "Object".
 class DynamicObject : public Object {
 public:
-    DynamicObject() = default;
+    DynamicObject() { setPlainMembers(&_members); }
 
     /// `DynamicObject::of({{"x", 1}, {"label", "start"}})`
     static Ref<DynamicObject> of(std::initializer_list<MemberTable::Entry> entries);

@@ -9,6 +9,9 @@ bool MemberTable::erase(Name name)
         return false;
     // Freed last: the value's destructor may come back to this table.
     const Value erased = std::move(*found);
+    // The gap must not answer to the name in `findAt`. No UTF-8 text has this byte.
+    static const Name gap("\xFF");
+    _entries[positionOf(name)].name = gap;
     _index.erase(name);
     if (_entries.size() > 2 * size())
         compact();
@@ -55,6 +58,14 @@ void MemberTable::compact()
         std::swap(_entries[kept++], _entries[position]);
     }
     _entries.resize(kept);
+}
+
+Value& MemberSlot::locate(MemberTable& table)
+{
+    if (!table.find(name.toName()))
+        table.set(name.toName(), {});
+    _position = table.positionOf(name.toName());
+    return *table.findAt(_position, name);
 }
 
 } // namespace dve

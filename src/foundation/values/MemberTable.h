@@ -23,6 +23,16 @@ public:
     }
     Value* find(Name name) { return const_cast<Value*>(std::as_const(*this).find(name)); }
 
+    /// For a caller that asks for the same name again and again: it keeps `positionOf` the name, and looks
+    /// there first. Any position is safe to try, and gives null unless the name is there now.
+    Value* findAt(std::uint32_t position, const Value& name)
+    {
+        if (position >= _entries.size() || !name.isName(_entries[position].name))
+            return nullptr;
+        return &_entries[position].value;
+    }
+    std::uint32_t positionOf(Name name) const { return _index.find(name); }
+
     bool tryGet(Name name, Value& result) const
     {
         const Value* found = find(name);
@@ -56,6 +66,26 @@ private:
     // An erased entry stays as a gap that the index no longer leads to, until gaps outnumber entries.
     std::vector<Entry> _entries;
     NameIndex _index;
+};
+
+/// One name that is read or written very often, and where it was last found.
+class MemberSlot {
+public:
+    explicit MemberSlot(Name name) : name(name) {}
+
+    /// The member of that table, made undefined if it is missing.
+    Value& in(MemberTable& table)
+    {
+        Value* found = table.findAt(_position, name);
+        return found ? *found : locate(table);
+    }
+
+    const Value name;
+
+private:
+    Value& locate(MemberTable& table);
+
+    std::uint32_t _position = 0;
 };
 
 } // namespace dve

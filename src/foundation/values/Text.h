@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Error.h"
 #include "foundation/Ref.h"
 #include "foundation/values/Name.h"
 
@@ -11,6 +12,17 @@ namespace dve {
 /// "none" differs from the empty text; `std::string` serves everywhere else.
 class Text {
 public:
+    /// A script can double a text at every step, so the size to which joining can grow one is bounded.
+    static constexpr std::size_t maxJoinedSize = 1U << 24;
+
+    /// A `RangeError` beyond `maxJoinedSize`.
+    static void appendBounded(std::string& text, std::string_view more)
+    {
+        if (text.size() + more.size() > maxJoinedSize)
+            throw RangeError("The text is too long.");
+        text += more;
+    }
+
     /// None.
     Text() = default;
     Text(std::nullptr_t) {}

@@ -27,6 +27,11 @@ Value::Value(const Rectangle& rectangle) : Value(makeRef<RectangleObject>(rectan
 {
 }
 
+void Value::replace(const Value& other)
+{
+    *this = other;
+}
+
 std::optional<Point> Value::asPoint() const
 {
     return unbox<Point>(object());

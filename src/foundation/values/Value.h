@@ -72,6 +72,17 @@ public:
         return *this;
     }
 
+    /// Assigns, and touches no count when it holds that object already: for a slot that seldom changes.
+    void update(const Value& other)
+    {
+        if (!isShared() && !other.isShared()) {
+            _kind = other._kind;
+            _payload = other._payload;
+        } else if (_kind != other._kind || _payload.object != other._payload.object) {
+            replace(other);
+        }
+    }
+
     Kind kind() const { return _kind; }
     bool isUndefined() const { return _kind == Kind::Undefined; }
     bool isNull() const { return _kind == Kind::Null; }
@@ -81,6 +92,9 @@ public:
     bool isNumber() const { return _kind == Kind::Number; }
     bool isText() const { return _kind == Kind::Text; }
     bool isObject() const { return _kind == Kind::Object; }
+
+    /// Whether the value was made of that name. It compares no characters, so an equal text may say no.
+    bool isName(Name name) const { return isText() && _payload.object == &name.data(); }
 
     /// The number of a value that `isNumber`.
     double number() const { return _payload.number; }
@@ -131,6 +145,7 @@ private:
     bool isShared() const { return _kind >= Kind::Text; }
     const TextData& textData() const { return static_cast<const TextData&>(*_payload.object); }
     double convertToNumber() const;
+    void replace(const Value& other);
 
     Kind _kind = Kind::Undefined;
     Payload _payload{};

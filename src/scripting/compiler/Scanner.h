@@ -1,0 +1,39 @@
+#pragma once
+
+#include "scripting/compiler/IScanner.h"
+
+namespace dve {
+
+/// Cuts the text of a script into tokens. Text that makes none is a `VMSyntaxError`.
+class Scanner final : public IScanner {
+public:
+    explicit Scanner(std::string source = {}) : _source(std::move(source)) {}
+
+    const std::string& source() const { return _source; }
+    /// Also rewinds.
+    void setSource(std::string source);
+
+    void rewind() override { _index = 0; }
+    std::optional<Token> getToken() override;
+    int getLineNumber() const override;
+    std::string getLine() const override;
+
+private:
+    std::string_view scanned() const { return std::string_view(_source).substr(0, _index); }
+    std::string_view rest() const { return std::string_view(_source).substr(_index); }
+
+    bool skip(std::string_view text);
+    void skipWhile(bool (*belongs)(char));
+    void skipPast(std::string_view end);
+    void skipBlanksAndComments();
+
+    Token scanWord();
+    Token scanNumeral();
+    Token scanString();
+    Token scanOperator();
+
+    std::string _source;
+    std::size_t _index = 0;
+};
+
+} // namespace dve
