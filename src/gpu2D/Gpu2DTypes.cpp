@@ -2,16 +2,18 @@
 
 #include "foundation/reflection/ClassRegistry.h"
 #include "gpu2D/InitializationUtilG2D.h"
-#include "gpu2D/renderers/DisplayObjectRendererG2D.h"
-#include "gpu2D/scene/DisplayObjectSceneLayerG2D.h"
+#include "gpu2D/ResourceTextureManagerG2D.h"
+#include "gpu2D/renderers/SpriteRendererG2D.h"
+#include "gpu2D/scene/DisplayObjectSceneG2D.h"
+#include "gpu2D/scene/SceneViewG2D.h"
 
 namespace dve {
 
 void registerGpu2DTypes(ClassRegistry& registry)
 {
-    registry.add<InitializationUtilG2D>();
-    registry.add<DisplayObjectSceneLayerG2D>();
-    registry.add<DisplayObjectRendererG2D>();
+    registry.add<ResourceTextureManagerG2D, InitializationUtilG2D>();
+    registry.add<CameraG2D, DisplayObjectSceneG2D, DisplayObjectSceneLayerG2D, SceneViewG2D>();
+    registry.add<SpriteRendererG2D>();
 }
 
 } // namespace dve
