@@ -172,6 +172,16 @@ LevelManager& DVE::levelManager()
     return LevelManager::instance();
 }
 
+IScene2D* DVE::scene()
+{
+    return state().scene.get();
+}
+
+ISpatialManager2D* DVE::spatialManager()
+{
+    return state().spatialManager.get();
+}
+
 DVGroup* DVE::rootGroup()
 {
     return state().rootGroup.get();

@@ -16,6 +16,8 @@ class IEntity;
 class IEntityComponent;
 class InputKey;
 class InputManager;
+class IScene2D;
+class ISpatialManager2D;
 class LevelManager;
 class ISoundManager;
 class NameManager;
@@ -77,6 +79,10 @@ public:
     static ISoundManager& soundManager();
     static ResourceManager& resourceManager();
     static ScreenManager& screenManager();
+
+    /// The default scene, with which new renderers start, and its spatial manager; null while there is none.
+    static IScene2D* scene();
+    static ISpatialManager2D* spatialManager();
 
     /// Null before `startup`.
     static DVGroup* rootGroup();

@@ -13,6 +13,8 @@ struct DVE::State {
     bool started = false;
     Ref<DVGroup> rootGroup;
     Ref<DVGroup> currentGroup;
+    Weak<IScene2D> scene;
+    Weak<ISpatialManager2D> spatialManager;
     std::vector<std::string> stageQualities;
     Ref<DynamicObject> globals = makeRef<DynamicObject>();
 };

@@ -16,8 +16,11 @@
 #include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "gpu2D/Gpu2DTypes.h"
 #include "platform/PlatformTypes.h"
+#include "rendering2D/Rendering2DTypes.h"
 #include "screens/BaseScreen.h"
+#include "screens/BaseScreenG2D.h"
 #include "sound/SoundTypes.h"
 
 namespace dve {
@@ -29,7 +32,7 @@ void registerCoreTypes(ClassRegistry& registry)
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
     registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
-    registry.add<BaseScreen>();
+    registry.add<BaseScreen, BaseScreenG2D>();
 }
 
 } // namespace
@@ -41,6 +44,8 @@ void registerEngineTypes()
     registerCoreTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
+    registerRendering2DTypes(registry);
+    registerGpu2DTypes(registry);
 }
 
 } // namespace dve

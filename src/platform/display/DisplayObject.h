@@ -26,7 +26,7 @@ public:
     };
 
     const std::string& name() const { return _name; }
-    void setName(std::string name) { _name = std::move(name); }
+    virtual void setName(std::string name) { _name = std::move(name); }
 
     DisplayObjectContainer* parent() const { return _parent.get(); }
     /// Null while the object is not on the stage.

@@ -1,0 +1,19 @@
+#include "gpu2D/Gpu2DTypes.h"
+
+#include "foundation/reflection/ClassRegistry.h"
+#include "gpu2D/InitializationUtilG2D.h"
+#include "gpu2D/ResourceTextureManagerG2D.h"
+#include "gpu2D/renderers/SpriteRendererG2D.h"
+#include "gpu2D/scene/DisplayObjectSceneG2D.h"
+#include "gpu2D/scene/SceneViewG2D.h"
+
+namespace dve {
+
+void registerGpu2DTypes(ClassRegistry& registry)
+{
+    registry.add<ResourceTextureManagerG2D, InitializationUtilG2D>();
+    registry.add<CameraG2D, DisplayObjectSceneG2D, DisplayObjectSceneLayerG2D, SceneViewG2D>();
+    registry.add<SpriteRendererG2D>();
+}
+
+} // namespace dve
