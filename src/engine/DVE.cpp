@@ -8,6 +8,7 @@
 #include "engine/core/objects/ObjectTypeManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "engine/serialization/TypeUtility.h"
 #include "platform/stage/DeviceInfo.h"
@@ -41,8 +42,12 @@ void DVE::describe(ClassBuilder<DVE>& type)
         .staticProperty("mainStage", [] { return &mainStage(); })
         .staticProperty("processManager", [] { return &processManager(); })
         .staticProperty("inputManager", [] { return &inputManager(); })
+<<<<<<< HEAD
         .staticProperty("templateManager", [] { return &templateManager(); })
         .staticProperty("levelManager", [] { return &levelManager(); })
+=======
+        .staticProperty("resourceManager", [] { return &resourceManager(); })
+>>>>>>> resources
         .staticProperty("rootGroup", &rootGroup)
         .staticProperty("currentGroup", &currentGroup)
         .staticMethod("lookup", &lookup)
@@ -134,6 +139,11 @@ ProcessManager& DVE::processManager()
 NameManager& DVE::nameManager()
 {
     return Runtime::get<NameManager>();
+}
+
+ResourceManager& DVE::resourceManager()
+{
+    return Runtime::get<ResourceManager>();
 }
 
 InputManager& DVE::inputManager()
@@ -239,6 +249,18 @@ IEntityComponent* DVE::lookupComponentByType(Name entityName, const Class& type)
 void DVE::callLater(Callback<> method, bool ignoreTimeScale)
 {
     processManager().callLater(std::move(method), ignoreTimeScale);
+}
+
+void DVE::loadResource(const std::string& filename, const Class& kind, const ResourceCallback& onLoaded,
+                       const ResourceCallback& onFailed, bool forceReload)
+{
+    resourceManager().load(filename, kind, onLoaded, onFailed, forceReload);
+}
+
+void DVE::addResources(const Ref<ResourceBundle>&)
+{
+    if (!started())
+        throw Error("You can only register ResourceBundles AFTER calling DVE.startup.");
 }
 
 bool DVE::isKeyDown(const InputKey& key)

@@ -17,10 +17,14 @@ class IEntityComponent;
 class InputKey;
 class InputManager;
 class LevelManager;
+class ISoundManager;
 class NameManager;
 class ObjectTypeManager;
 class ProcessManager;
 class Reporter;
+class Resource;
+class ResourceBundle;
+class ResourceManager;
 class ScreenManager;
 class Stage;
 class TemplateManager;
@@ -68,6 +72,8 @@ public:
     static ObjectTypeManager& objectTypeManager();
     static TemplateManager& templateManager();
     static LevelManager& levelManager();
+    static ISoundManager& soundManager();
+    static ResourceManager& resourceManager();
     static ScreenManager& screenManager();
 
     /// Null before `startup`.
@@ -97,6 +103,11 @@ public:
 
     /// Runs the method at the start of the next tick.
     static void callLater(Callback<> method, bool ignoreTimeScale = false);
+    static void loadResource(const std::string& filename, const Class& kind,
+                             const Callback<Resource&>& onLoaded = {},
+                             const Callback<Resource&>& onFailed = {}, bool forceReload = false);
+    /// Only checks that the engine has started: a bundle registers its files itself.
+    static void addResources(const Ref<ResourceBundle>& bundle);
     static bool isKeyDown(const InputKey& key);
     static bool isAnyKeyDown();
     static void log(const Reporter& reporter, std::string_view text);

@@ -12,9 +12,11 @@
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
+#include "engine/resource/ResourceTypes.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "screens/BaseScreen.h"
+#include "sound/SoundTypes.h"
 
 namespace dve {
 
@@ -34,6 +36,8 @@ void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerCoreTypes(registry);
+    registerResourceTypes(registry);
+    registerSoundTypes(registry);
 }
 
 } // namespace dve

@@ -7,10 +7,13 @@
 #include "engine/serialization/SchemaGenerator.h"
 #include "platform/stage/Stage.h"
 #include "screens/ScreenManager.h"
+#include "sound/SoundManager.h"
 
 namespace dve {
 
 namespace {
+
+constexpr double soundPriority = 100;
 
 bool isSchemaWanted()
 {
@@ -57,9 +60,16 @@ void DVE::createManagers()
     }
     processManager();
     objectTypeManager();
+    processManager().addTickedObject(&Runtime::get<SoundManager>(), soundPriority);
+    resourceManager();
 
     templateManager();
     inputManager();
+}
+
+ISoundManager& DVE::soundManager()
+{
+    return Runtime::get<SoundManager>();
 }
 
 ScreenManager& DVE::screenManager()

@@ -20,7 +20,7 @@ protected:
                 _events += fmt::format("{} {}; ", event.type(), event.getMember("level"));
             });
 
-        assets.setFolder(_folder.path());
+        assets.path = _folder.path();
         for (const char* name : {"Shared", "A", "B"})
             _folder.write(fmt::format("{}.dvelevel", name),
                           fmt::format("<things><entity name='{0}Thing'/><group name='{0}'><objectReference "

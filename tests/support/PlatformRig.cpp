@@ -3,6 +3,8 @@
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Random.h"
 
+#include <thread>
+
 namespace dve::test {
 
 PlatformRig::PlatformRig()
@@ -21,6 +23,15 @@ void PlatformRig::frames(int count, double milliseconds)
 {
     for (int done = 0; done < count; ++done)
         frame(milliseconds);
+}
+
+bool PlatformRig::waitUntil(const std::function<bool()>& happened)
+{
+    for (int attempt = 0; attempt < 20'000 && !happened(); ++attempt) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        frame();
+    }
+    return happened();
 }
 
 } // namespace dve::test

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "platform/audio/SilentAudioOutput.h"
+#include "platform/io/Browser.h"
+#include "platform/io/LocalStores.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Stage.h"
+#include "support/TestAssets.h"
 
 #include <string>
 #include <vector>
 
 namespace dve::test {
 
-/// A fresh runtime whose platform is driven by hand: no window, a stepped clock and a fixed seed.
+/// A fresh runtime whose platform is driven by hand: no window, sound device, browser or data folder, a
+/// stepped clock and a fixed seed.
 class PlatformRig {
 public:
     PlatformRig();
@@ -16,6 +21,9 @@ public:
     /// Lets the time pass, then runs one frame.
     void frame(double milliseconds = 1000.0 / Stage::frameRate);
     void frames(int count, double milliseconds = 1000.0 / Stage::frameRate);
+    /// Runs frames, with real pauses between them, until something that takes real time has happened: a
+    /// server's answer, say. False if it has not after many seconds.
+    [[nodiscard]] bool waitUntil(const std::function<bool()>& happened);
 
     /// What would have gone to standard error since the last call.
     std::vector<std::string> takeReports() { return std::exchange(_reports, {}); }
@@ -28,6 +36,10 @@ private:
 public:
     SteppedClock& clock = Runtime::install<Clock, SteppedClock>();
     Stage& stage = Stage::instance();
+    TestAssets& assets = Runtime::install<AssetFolder, TestAssets>();
+    LocalStores& stores = Runtime::install<LocalStores>(LocalStores::inMemory);
+    RecordingBrowser& browser = Runtime::install<Browser, RecordingBrowser>();
+    SilentAudioOutput& audio = Runtime::install<AudioOutput, SilentAudioOutput>();
 };
 
 } // namespace dve::test

@@ -1,6 +1,7 @@
 #include "foundation/reflection/ClassRegistry.h"
 
 #include "foundation/markup/XmlNode.h"
+#include "foundation/values/ByteArray.h"
 
 namespace dve {
 
@@ -10,7 +11,7 @@ ClassRegistry::ClassRegistry()
          {Class::string, Class::integer, Class::unsignedInteger, Class::number, Class::boolean})
         add(type());
     add<Object, Class, Function, Array, Vector, Dictionary, PointObject, RectangleObject, MatrixObject,
-        XmlObject>();
+        XmlObject, ByteArray>();
 }
 
 void ClassRegistry::add(const Class& type)

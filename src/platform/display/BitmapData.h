@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/reflection/Reflection.h"
+#include "platform/display/DrawOptions.h"
 
 #include <cstdint>
 #include <span>
@@ -8,7 +9,20 @@
 
 namespace dve {
 
+class BitmapData;
+class DisplayObject;
+
+struct CopyOptions {
+    /// Blend over the target's pixels instead of replacing them. A target without alpha always blends.
+    bool mergeAlpha = false;
+    /// Its alpha multiplies the source's; its top left corner lies on that of the copied rectangle.
+    const BitmapData* alphaMask = nullptr;
+};
+
 /// A buffer of pixels, rows from the top, each pixel 0xAARRGGBB with premultiplied alpha.
+///
+/// What falls outside a bitmap is cut off. The display reads bitmaps only between frames, so drawing needs no
+/// lock.
 class BitmapData final : public Object {
     DVE_CLASS(BitmapData)
 
@@ -34,13 +48,30 @@ public:
 
     /// The colour, not premultiplied; 0 outside the bitmap.
     std::uint32_t getPixel32(int x, int y) const;
+    void setPixel32(int x, int y, std::uint32_t color);
+    /// Whether the pixel under the point exists and has at least that alpha.
+    bool hitTest(Point point, std::uint32_t alphaThreshold = 1) const;
 
+    /// A disposed bitmap gives a disposed one.
+    Ref<BitmapData> clone() const;
+    /// Replaces the pixels; `color` is not premultiplied.
+    void fillRect(const Rectangle& area, std::uint32_t color);
+    /// Copies unscaled, to the nearest whole pixel.
+    void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destination,
+                    const CopyOptions& options = {});
+    void draw(const DisplayObject& source, const DrawOptions& options = {});
+    void draw(const BitmapData& source, const DrawOptions& options = {});
+
+    /// Gives the bitmap another size and fills it; a size that is not valid is a `RangeError`.
+    void reset(int width, int height, std::uint32_t fillColor = 0);
     /// Frees the pixels at once, leaving a bitmap of size 0.
     void dispose();
 
 private:
-    int _width;
-    int _height;
+    std::uint32_t storedForm(std::uint32_t color) const;
+
+    int _width = 0;
+    int _height = 0;
     bool _transparent;
     std::vector<std::uint32_t> _pixels;
     std::uint64_t _revision = 0;

@@ -2,10 +2,26 @@
 
 namespace dve {
 
+namespace {
+
+void collectUnderPoint(const DisplayObject& parent, Point point, std::vector<Ref<DisplayObject>>& found)
+{
+    for (const auto& child : parent.childObjects()) {
+        if (!child->visible())
+            continue;
+        const Point local = child->parentToLocal(point);
+        if (child->contentCovers(local))
+            found.push_back(child);
+        collectUnderPoint(*child, local, found);
+    }
+}
+
+} // namespace
+
 void DisplayObjectContainer::describe(ClassBuilder<DisplayObjectContainer>& type)
 {
     type.named("DisplayObjectContainer")
-        .extends<DisplayObject>()
+        .extends<InteractiveObject>()
         .property("numChildren", &DisplayObjectContainer::numChildren);
 }
 
@@ -60,11 +76,24 @@ void DisplayObjectContainer::removeChildren()
         removeChild(_children.back());
 }
 
+void DisplayObjectContainer::setChildIndex(Ref<DisplayObject> child, int index)
+{
+    if (child && child->parent() == this)
+        addChildAt(std::move(child), index);
+}
+
+std::vector<Ref<DisplayObject>> DisplayObjectContainer::getObjectsUnderPoint(Point stagePoint) const
+{
+    std::vector<Ref<DisplayObject>> found;
+    collectUnderPoint(*this, globalToLocal(stagePoint), found);
+    return found;
+}
+
 void DisplayObjectContainer::broadcast(Name type)
 {
     // Children that a listener adds get their own event.
     const std::vector<Ref<DisplayObject>> children = _children;
-    DisplayObject::broadcast(type);
+    InteractiveObject::broadcast(type);
     for (const auto& child : children)
         child->broadcast(type);
 }

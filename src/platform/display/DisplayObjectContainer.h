@@ -1,11 +1,11 @@
 #pragma once
 
-#include "platform/display/DisplayObject.h"
+#include "platform/display/InteractiveObject.h"
 
 namespace dve {
 
 /// A display object that owns children; later children are drawn in front of earlier ones.
-class DisplayObjectContainer : public DisplayObject {
+class DisplayObjectContainer : public InteractiveObject {
     DVE_CLASS(DisplayObjectContainer)
 
 public:
@@ -25,6 +25,13 @@ public:
     /// Does nothing for an object that is no child.
     void removeChild(Ref<DisplayObject> child);
     void removeChildren();
+    /// Moves a child, to an index that is brought into range; does nothing for an object that is no child.
+    void setChildIndex(Ref<DisplayObject> child, int index);
+
+    /// The visible descendants whose own content covers a point of the stage, from back to front.
+    std::vector<Ref<DisplayObject>> getObjectsUnderPoint(Point stagePoint) const;
+
+    std::span<const Ref<DisplayObject>> childObjects() const final { return _children; }
 
 protected:
     void broadcast(Name type) override;

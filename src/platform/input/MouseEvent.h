@@ -4,8 +4,10 @@
 
 namespace dve {
 
+class DisplayObject;
+
 /// The stage pointer moved, or its button or wheel was used.
-class MouseEvent final : public Event {
+class MouseEvent : public Event {
     DVE_CLASS(MouseEvent)
 
 public:
@@ -18,8 +20,8 @@ public:
     static inline const Name MOUSE_UP{"mouseUp"};
     static inline const Name MOUSE_WHEEL{"mouseWheel"};
 
-    explicit MouseEvent(Name type, Point position = {})
-        : Event(type, true, true), stageX(position.x), stageY(position.y)
+    explicit MouseEvent(Name type, Point position = {}, bool bubbles = true, bool cancelable = true)
+        : Event(type, bubbles, cancelable), stageX(position.x), stageY(position.y)
     {
     }
 
@@ -28,6 +30,18 @@ public:
     /// Lines that the wheel turned, upward being positive.
     int delta = 0;
     int clickCount = 0;
+    bool shiftKey = false;
+    bool ctrlKey = false;
+    bool altKey = false;
+
+    // The stage fills these in as it routes the event.
+
+    /// The position in the space of the event's target.
+    double localX = 0;
+    double localY = 0;
+    bool buttonDown = false;
+    /// What the pointer came from, for "mouseOver", or went to, for "mouseOut".
+    Weak<DisplayObject> relatedObject;
 };
 
 } // namespace dve

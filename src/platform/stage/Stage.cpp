@@ -11,6 +11,8 @@ void Stage::describe(ClassBuilder<Stage>& type)
         .extends<DisplayObjectContainer>()
         .property("stageWidth", &Stage::stageWidth)
         .property("stageHeight", &Stage::stageHeight)
+        .property("focus", &Stage::focus, &Stage::setFocus)
+        .field("stageFocusRect", &Stage::stageFocusRect)
         .field("quality", &Stage::quality);
 }
 
@@ -23,6 +25,7 @@ void Stage::setStageSize(int width, int height)
 
 void Stage::runFrame()
 {
+    _keyboard.endKeystroke();
     for (const Callback<>& step : std::exchange(_posted, {}))
         Diagnostics::guard(step);
     Diagnostics::guard([this] { betweenFrames.dispatch(); });
@@ -36,14 +39,19 @@ void Stage::post(Callback<> step)
 
 bool Stage::sendKeyEvent(const Ref<KeyboardEvent>& event)
 {
-    Diagnostics::guard([&] { dispatchEvent(event); });
+    Diagnostics::guard([&] { _keyboard.routeKey(event); });
     return !event->isDefaultPrevented();
+}
+
+void Stage::sendTextInput(std::string_view text)
+{
+    Diagnostics::guard([&] { _keyboard.routeText(text); });
 }
 
 void Stage::sendMouseEvent(const Ref<MouseEvent>& event)
 {
     _pointer = {event->stageX, event->stageY};
-    Diagnostics::guard([&] { dispatchEvent(event); });
+    Diagnostics::guard([&] { _pointerRouter.route(event); });
 }
 
 } // namespace dve

@@ -4,6 +4,8 @@
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/input/KeyboardEvent.h"
 #include "platform/input/MouseEvent.h"
+#include "platform/stage/KeyboardRouter.h"
+#include "platform/stage/PointerRouter.h"
 
 #include <map>
 #include <string>
@@ -35,10 +37,23 @@ public:
     /// Runs a step before the next frame's event, never inside this call.
     void post(Callback<> step);
 
-    /// Sends a key event to the stage. False when a listener cancelled it.
+    /// Sends a key event to the focus, or to the stage when there is none. False when a listener cancelled
+    /// it.
     bool sendKeyEvent(const Ref<KeyboardEvent>& event);
-    /// Moves the pointer to the event's position and sends the event there.
+    /// Sends typed UTF-8 text to the focus. A key's text follows its key-down, and is dropped if that was
+    /// cancelled or moved the focus.
+    void sendTextInput(std::string_view text);
+    /// Moves the pointer to the event's position and sends the event to what lies there. Over, out, click and
+    /// double click events follow from these.
     void sendMouseEvent(const Ref<MouseEvent>& event);
+
+    /// The object that gets the keys; null for none.
+    InteractiveObject* focus() const { return _keyboard.focus(); }
+    void setFocus(Ref<InteractiveObject> object) { _keyboard.setFocus(object); }
+    /// Whether typed text has somewhere to go: a device shows its soft keyboard for as long.
+    bool wantsTextInput() const { return focus() && focus()->acceptsText(); }
+    /// Whether the focus is to be drawn with a highlight frame.
+    bool highlightsFocus() const { return stageFocusRect && _keyboard.focusCameByTab(); }
 
     /// Dispatched before each frame, also while the game is paused: where services deliver completions.
     Signal<> betweenFrames;
@@ -48,11 +63,15 @@ public:
     std::string quality = "HIGH";
     std::string align;
     std::string scaleMode = "showAll";
+    /// Whether an object that Tab has given the focus gets a highlight frame.
+    bool stageFocusRect = true;
 
 private:
     int _width = 1920;
     int _height = 1080;
     Point _pointer;
+    KeyboardRouter _keyboard{*this};
+    PointerRouter _pointerRouter{*this};
     std::vector<Callback<>> _posted;
     Ref<Event> _frameEvent = makeRef<Event>(Event::ENTER_FRAME);
 };

@@ -1,0 +1,87 @@
+#include "platform/io/LocalStore.h"
+
+#include "foundation/markup/Json.h"
+#include "foundation/reflection/Reflection.h"
+#include "platform/io/Files.h"
+#include "platform/stage/Diagnostics.h"
+
+namespace dve {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+/// Nested once, as in the file, so that whatever passes here can also be written.
+Value plainCopy(const Value& value)
+{
+    return parseJson(toJson(Array::of({value}))).as<Array>()->at(0);
+}
+
+} // namespace
+
+LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
+{
+    std::error_code ignored;
+    if (!_file || !fs::exists(*_file, ignored))
+        return;
+    try {
+        read();
+    } catch (const Error& error) {
+        moveAside(error.what());
+    }
+}
+
+Value LocalStore::get(Name key) const
+{
+    const Value value = _data->getMember(key);
+    return value.isObject() ? plainCopy(value) : value;
+}
+
+void LocalStore::set(Name key, const Value& value)
+{
+    try {
+        Value copy = plainCopy(value);
+        const Value* stored = _data->members().find(key);
+        _changed = _changed || !stored || toJson(*stored) != toJson(copy);
+        _data->members().set(key, std::move(copy));
+    } catch (const FormatError& error) {
+        Diagnostics::report(fmt::format("Cannot store {}: {}", key, error.what()));
+    }
+}
+
+bool LocalStore::flush()
+{
+    if (!_changed || !_file)
+        return true;
+    try {
+        // A folder that cannot be made shows as a failure to write.
+        std::error_code ignored;
+        fs::create_directories(_file->parent_path(), ignored);
+        writeFileAtomically(*_file, toBytes(toJson(_data) + '\n'));
+        _changed = false;
+    } catch (const Error& error) {
+        Diagnostics::report(error.what());
+    }
+    return !_changed;
+}
+
+void LocalStore::read()
+{
+    const Value content = parseJson(asText(readFile(*_file)));
+    if (!content.isObject() || content.as<Array>())
+        throw FormatError("It holds no JSON object.");
+    _data = content.as<DynamicObject>();
+}
+
+void LocalStore::moveAside(std::string_view cause) const
+{
+    std::error_code error;
+    fs::path aside = _file->string() + ".corrupt";
+    for (int number = 2; fs::exists(aside, error); ++number)
+        aside = fmt::format("{}.corrupt-{}", _file->string(), number);
+    fs::rename(*_file, aside, error);
+    const std::string fate = error ? "cannot be moved aside" : "is kept as " + aside.filename().string();
+    Diagnostics::report(fmt::format("The store {} is unusable and {}. {}", _file->string(), fate, cause));
+}
+
+} // namespace dve

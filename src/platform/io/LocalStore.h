@@ -1,0 +1,37 @@
+#pragma once
+
+#include "foundation/values/DynamicObject.h"
+
+#include <filesystem>
+#include <optional>
+
+namespace dve {
+
+/// A named map from text keys to plain values, kept as one JSON file. Values are copied in and out.
+class LocalStore {
+public:
+    /// Reads the file, if there is one. A corrupt file is reported and moved aside, and the store starts
+    /// empty. Without a path the store lives in memory only.
+    explicit LocalStore(std::optional<std::filesystem::path> file);
+
+    /// Undefined for a key that was never stored.
+    Value get(Name key) const;
+    /// In the order in which they were first stored.
+    std::vector<Name> keys() const { return _data->memberNames(); }
+    /// Stores the value as JSON can hold it. A cyclic value is reported and left out.
+    void set(Name key, const Value& value);
+
+    /// Replaces the file, if anything has changed. False after a failure, which is reported and leaves the
+    /// old file; the next call tries again.
+    bool flush();
+
+private:
+    void read();
+    void moveAside(std::string_view cause) const;
+
+    std::optional<std::filesystem::path> _file;
+    Ref<DynamicObject> _data = makeRef<DynamicObject>();
+    bool _changed = false;
+};
+
+} // namespace dve

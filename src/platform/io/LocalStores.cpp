@@ -1,0 +1,45 @@
+#include "platform/io/LocalStores.h"
+
+#include "platform/io/Address.h"
+#include "platform/stage/Diagnostics.h"
+
+#include <cstdlib>
+
+namespace dve {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::optional<fs::path> absolutePathIn(const char* variable)
+{
+    const char* value = std::getenv(variable);
+    return value && *value == '/' ? std::optional<fs::path>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<fs::path> LocalStores::userFolder()
+{
+    if (const auto dataHome = absolutePathIn("XDG_DATA_HOME"))
+        return *dataHome / "quillmoor";
+    if (const auto home = absolutePathIn("HOME"))
+        return *home / ".local/share/quillmoor";
+    return std::nullopt;
+}
+
+LocalStores::LocalStores() : _folder(userFolder())
+{
+    if (!_folder)
+        Diagnostics::report("Nothing will be saved: neither XDG_DATA_HOME nor HOME names a folder.");
+}
+
+LocalStore& LocalStores::open(const std::string& name)
+{
+    std::optional<fs::path> file;
+    if (_folder)
+        file = *_folder / (percentEncode(name) + ".json");
+    return _stores.try_emplace(name, std::move(file)).first->second;
+}
+
+} // namespace dve

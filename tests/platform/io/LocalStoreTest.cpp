@@ -1,0 +1,105 @@
+#include "platform/io/LocalStores.h"
+
+#include "foundation/Scope.h"
+#include "support/PlatformTest.h"
+#include "support/TemporaryFolder.h"
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace dve::test {
+
+using namespace testing;
+
+namespace {
+
+class LocalStoreTest : public PlatformTest {
+protected:
+    /// The store as a new run of the program finds it.
+    LocalStore& reopen(const std::string& name = "Scores")
+    {
+        return Runtime::install<LocalStores>(folder.path() / "data").open(name);
+    }
+
+    TemporaryFolder folder;
+};
+
+} // namespace
+
+TEST_F(LocalStoreTest, FlushedValuesAreThereInTheNextRunAsTheyWereWhenStored)
+{
+    const auto player = DynamicObject::of({{"name", "Ada"}});
+    LocalStore& store = reopen();
+    store.set("Best", 0.1 + 0.2);
+    store.set("Player", player);
+    player->setMember("name", "changed afterwards");
+    store.get("Player").object()->setMember("name", "changed in a copy");
+    EXPECT_TRUE(store.flush());
+
+    const LocalStore& later = reopen();
+    EXPECT_THAT(later.keys(), ElementsAre(Name("Best"), Name("Player")));
+    EXPECT_EQ(later.get("Best"), Value(0.1 + 0.2));
+    EXPECT_EQ(later.get("Player").object()->getMember("name"), Value("Ada"));
+    EXPECT_TRUE(later.get("Absent").isUndefined());
+}
+
+TEST_F(LocalStoreTest, NoNameLeavesTheFolder)
+{
+    for (const char* name : {"../escape", "/tmp/x", "..", ""}) {
+        LocalStore& store = reopen(name);
+        store.set("key", 1);
+        store.flush();
+    }
+    EXPECT_THAT(folder.files(),
+                ElementsAre("data/%2Ftmp%2Fx.json", "data/..%2Fescape.json", "data/...json", "data/.json"));
+}
+
+TEST_F(LocalStoreTest, ACorruptFileIsKeptAsideAndReadsAsEmpty)
+{
+    for (const char* content : {"{\"Best\": 1", "[1]"}) {
+        folder.write("data/Scores.json", content);
+        EXPECT_THAT(reopen().keys(), IsEmpty());
+        EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Scores.json is unusable")));
+    }
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2"));
+    EXPECT_EQ(folder.read("data/Scores.json.corrupt"), "{\"Best\": 1");
+}
+
+TEST_F(LocalStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain)
+{
+    folder.write("data/Scores.json", "{\"Best\": 1}");
+    LocalStore& store = reopen();
+    store.set("Best", 2);
+    {
+        // A limit on the size of files stands for a disk that fills up in the middle of the write.
+        rlimit usual{};
+        getrlimit(RLIMIT_FSIZE, &usual);
+        const rlimit tiny{4, usual.rlim_max};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &tiny);
+        const ScopeExit restoring([&] { setrlimit(RLIMIT_FSIZE, &usual); });
+        store.flush();
+    }
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Cannot write")));
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+    EXPECT_EQ(reopen().get("Best"), Value(1));
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(reopen().get("Best"), Value(2));
+}
+
+TEST_F(LocalStoreTest, ACyclicValueDoesNotSpoilTheStore)
+{
+    const auto cycle = makeRef<DynamicObject>();
+    cycle->setMember("self", cycle);
+    LocalStore& store = reopen();
+    store.set("Cycle", cycle);
+    store.set("Best", 3);
+    cycle->deleteMember("self");
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_THAT(reopen().keys(), ElementsAre(Name("Best")));
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Cannot store Cycle")));
+}
+
+} // namespace dve::test
