@@ -2,17 +2,36 @@
 
 #include "engine/DVEState.h"
 #include "engine/core/input/InputManager.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/core/objects/NameManager.h"
 #include "engine/core/objects/ObjectTypeManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
+#include "engine/resource/ResourceManager.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "engine/serialization/TypeUtility.h"
 #include "platform/stage/DeviceInfo.h"
 #include "platform/stage/Stage.h"
 
 namespace dve {
+
+namespace {
+
+void applyParameter(IEntity& entity, const Value& key, const Value& value)
+{
+    if (auto* reference = key.as<PropertyReference>())
+        entity.setProperty(reference, value);
+    else if (!key.isText())
+        Logger::error(classOf<DVE>(), "MakeEntity",
+                      "Unexpected key '{}'; can only handle String or PropertyReference.", key);
+    else if (key.text().starts_with('@') && key.text().find('.') == std::string::npos)
+        entity.addComponent(value.as<IEntityComponent>(), key.text().substr(1));
+    else
+        entity.setProperty(makeRef<PropertyReference>(key.toText()), value);
+}
+
+} // namespace
 
 void DVE::describe(ClassBuilder<DVE>& type)
 {
@@ -23,6 +42,12 @@ void DVE::describe(ClassBuilder<DVE>& type)
         .staticProperty("mainStage", [] { return &mainStage(); })
         .staticProperty("processManager", [] { return &processManager(); })
         .staticProperty("inputManager", [] { return &inputManager(); })
+<<<<<<< HEAD
+        .staticProperty("templateManager", [] { return &templateManager(); })
+        .staticProperty("levelManager", [] { return &levelManager(); })
+=======
+        .staticProperty("resourceManager", [] { return &resourceManager(); })
+>>>>>>> resources
         .staticProperty("rootGroup", &rootGroup)
         .staticProperty("currentGroup", &currentGroup)
         .staticMethod("lookup", &lookup)
@@ -116,6 +141,11 @@ NameManager& DVE::nameManager()
     return Runtime::get<NameManager>();
 }
 
+ResourceManager& DVE::resourceManager()
+{
+    return Runtime::get<ResourceManager>();
+}
+
 InputManager& DVE::inputManager()
 {
     return Runtime::get<InputManager>();
@@ -124,6 +154,16 @@ InputManager& DVE::inputManager()
 ObjectTypeManager& DVE::objectTypeManager()
 {
     return Runtime::get<ObjectTypeManager>();
+}
+
+TemplateManager& DVE::templateManager()
+{
+    return Runtime::get<TemplateManager>();
+}
+
+LevelManager& DVE::levelManager()
+{
+    return LevelManager::instance();
 }
 
 DVGroup* DVE::rootGroup()
@@ -164,6 +204,28 @@ void DVE::defineWithXML(const XmlNode&)
     throw Error("Not implemented.");
 }
 
+void DVE::defineEntityByFunction(const std::string& name, EntityFactory factory)
+{
+    templateManager().registerEntityCallback(name, std::move(factory));
+}
+
+Ref<IEntity> DVE::makeEntity(const std::string& templateName,
+                             const std::vector<std::pair<Value, Value>>& parameters)
+{
+    const Ref<IEntity> entity = templateManager().instantiateEntity(templateName, true);
+    if (!entity)
+        return nullptr;
+    for (const auto& [key, value] : parameters) {
+        try {
+            applyParameter(*entity, key, value);
+        } catch (const Error& error) {
+            Logger::error(classOf<DVE>(), "MakeEntity", "Could not apply '{}': {}", key, error.what());
+        }
+    }
+    entity->setDeferring(false);
+    return entity;
+}
+
 IDVObject* DVE::lookup(Name name)
 {
     return nameManager().lookup(name);
@@ -187,6 +249,18 @@ IEntityComponent* DVE::lookupComponentByType(Name entityName, const Class& type)
 void DVE::callLater(Callback<> method, bool ignoreTimeScale)
 {
     processManager().callLater(std::move(method), ignoreTimeScale);
+}
+
+void DVE::loadResource(const std::string& filename, const Class& kind, const ResourceCallback& onLoaded,
+                       const ResourceCallback& onFailed, bool forceReload)
+{
+    resourceManager().load(filename, kind, onLoaded, onFailed, forceReload);
+}
+
+void DVE::addResources(const Ref<ResourceBundle>&)
+{
+    if (!started())
+        throw Error("You can only register ResourceBundles AFTER calling DVE.startup.");
 }
 
 bool DVE::isKeyDown(const InputKey& key)

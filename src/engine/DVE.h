@@ -16,12 +16,18 @@ class IEntity;
 class IEntityComponent;
 class InputKey;
 class InputManager;
+class LevelManager;
+class ISoundManager;
 class NameManager;
 class ObjectTypeManager;
 class ProcessManager;
 class Reporter;
+class Resource;
+class ResourceBundle;
+class ResourceManager;
 class ScreenManager;
 class Stage;
+class TemplateManager;
 struct VersionDetails;
 
 /// The engine's facade: it starts the engine, hands out the managers and has short forms for what is done
@@ -64,6 +70,10 @@ public:
     static NameManager& nameManager();
     static InputManager& inputManager();
     static ObjectTypeManager& objectTypeManager();
+    static TemplateManager& templateManager();
+    static LevelManager& levelManager();
+    static ISoundManager& soundManager();
+    static ResourceManager& resourceManager();
     static ScreenManager& screenManager();
 
     /// Null before `startup`.
@@ -77,7 +87,13 @@ public:
     static const std::map<std::string, const Class*>& getRegisteredTypes();
 
     static Ref<IEntity> allocateEntity();
+    static void defineEntityByFunction(const std::string& name,
+                                       std::function<Ref<IEntity>(Text, Text, bool)> factory);
     [[noreturn]] static void defineWithXML(const XmlNode& xml);
+    /// Builds a template and applies the parameters before its components register. A key is a property path
+    /// to write, as a text or a `PropertyReference`, or "@Name" to add the value as a component.
+    static Ref<IEntity> makeEntity(const std::string& templateName,
+                                   const std::vector<std::pair<Value, Value>>& parameters = {});
 
     /// By name, or by the alias of an unnamed object.
     static IDVObject* lookup(Name name);
@@ -87,6 +103,11 @@ public:
 
     /// Runs the method at the start of the next tick.
     static void callLater(Callback<> method, bool ignoreTimeScale = false);
+    static void loadResource(const std::string& filename, const Class& kind,
+                             const Callback<Resource&>& onLoaded = {},
+                             const Callback<Resource&>& onFailed = {}, bool forceReload = false);
+    /// Only checks that the engine has started: a bundle registers its files itself.
+    static void addResources(const Ref<ResourceBundle>& bundle);
     static bool isKeyDown(const InputKey& key);
     static bool isAnyKeyDown();
     static void log(const Reporter& reporter, std::string_view text);

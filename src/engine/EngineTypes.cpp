@@ -15,8 +15,6 @@
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "screens/BaseScreen.h"
-#include "triggers/TriggerTypes.h"
-#include "vos/VosTypes.h"
 
 namespace dve {
 
@@ -36,8 +34,6 @@ void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerCoreTypes(registry);
-    registerTriggerTypes(registry);
-    registerVosTypes(registry);
 }
 
 } // namespace dve

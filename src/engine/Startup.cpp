@@ -8,10 +8,13 @@
 #include "engine/serialization/SchemaGenerator.h"
 #include "platform/stage/Stage.h"
 #include "screens/ScreenManager.h"
+#include "sound/SoundManager.h"
 
 namespace dve {
 
 namespace {
+
+constexpr double soundPriority = 100;
 
 bool isSchemaWanted()
 {
@@ -58,10 +61,18 @@ void DVE::createManagers()
     }
     processManager();
     objectTypeManager();
+    processManager().addTickedObject(&Runtime::get<SoundManager>(), soundPriority);
+    resourceManager();
 
+    templateManager();
     inputManager();
     processManager().addTickedObject(&GlobalExpressionManager::instance(),
                                      GlobalExpressionManager::tickPriority);
+}
+
+ISoundManager& DVE::soundManager()
+{
+    return Runtime::get<SoundManager>();
 }
 
 ScreenManager& DVE::screenManager()

@@ -1,10 +1,30 @@
 #include "support/EngineRig.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
+#include "foundation/reflection/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 
 namespace dve::test {
+
+namespace {
+
+XmlNode withQualifiedTypes(const XmlNode& element)
+{
+    const ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    for (const char* attribute : {"type", "childType"}) {
+        const std::string name = element.attribute(attribute);
+        const auto found = std::ranges::find(registry.all(), name, &Class::shortName);
+        if (found != registry.all().end() && !registry.find(name))
+            element.setAttribute(attribute, (*found)->dottedName());
+    }
+    for (const XmlNode& child : element.children())
+        withQualifiedTypes(child);
+    return element;
+}
+
+} // namespace
 
 class EngineRig::LogRecorder final : public Object, public ILogAppender {
 public:
@@ -61,6 +81,17 @@ Ref<IEntity> EngineRig::newEntity(Text name, Text alias)
     Ref<IEntity> entity = allocateEntity();
     entity->initialize(std::move(name), std::move(alias));
     return entity;
+}
+
+Ref<IEntity> EngineRig::build(std::string_view xml)
+{
+    return DVE::templateManager().instantiateEntityFromXML(withQualifiedTypes(XmlNode::parse(xml)));
+}
+
+void EngineRig::define(std::string_view xml)
+{
+    DVE::templateManager().addAllXML(
+        withQualifiedTypes(XmlNode::parse(fmt::format("<things>{}</things>", xml))), "test");
 }
 
 Value EngineRig::get(const Ref<IEntity>& entity, Text path)

@@ -26,6 +26,11 @@ public:
     /// An initialised entity without components.
     static Ref<IEntity> newEntity(Text name = {}, Text alias = {});
 
+    /// Builds the entity of an <entity> element. Here a type may be given by its short name: "DataComponent".
+    static Ref<IEntity> build(std::string_view xml);
+    /// Registers the templates, entities and groups of the markup, which needs no root element.
+    static void define(std::string_view xml);
+
     template <class Component>
     static Ref<Component> addComponent(const Ref<IEntity>& entity, Name name)
     {

@@ -27,6 +27,9 @@ public:
     /// Files a component under another name; its key in `Self` stays. False when a sibling has that name.
     bool renameComponent(const IEntityComponent* component, const Text& name);
 
+    void serialize(const XmlNode& parent) override;
+    void deserialize(const XmlNode& element) override;
+
     IEntityComponent* lookupComponentByName(Name name) const override;
     IEntityComponent* lookupComponentByType(const Class& type) const override;
     std::vector<Ref<IEntityComponent>> lookupComponentsByType(const Class& type) const override;
@@ -48,6 +51,10 @@ private:
     Slot* findSlot(const IEntityComponent* component);
     /// Registers the waiting components, and those that they add in turn; false when there were none.
     bool registerPending();
+    /// The component that an element describes, added if it is new; null, with an error logged, if there is
+    /// none.
+    Ref<IEntityComponent> componentFor(const XmlNode& element);
+    void joinSets(const std::string& setNames);
     bool isListedForExpressions() const;
     void unlistForExpressions();
 

@@ -28,6 +28,11 @@ public:
     /// Resets every registered component, then dispatches `EntityEvent::ON_RESET`.
     virtual void reset() = 0;
 
+    /// Appends an "entity" element that holds the components.
+    virtual void serialize(const XmlNode& parent) = 0;
+    /// Adds the element's "component" children that have a type, and merges the others into those present.
+    virtual void deserialize(const XmlNode& element) = 0;
+
     /// The lookups find waiting components too.
     virtual IEntityComponent* lookupComponentByName(Name name) const = 0;
     virtual IEntityComponent* lookupComponentByType(const Class& type) const = 0;

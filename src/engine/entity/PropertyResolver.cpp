@@ -1,6 +1,6 @@
 #include "engine/entity/PropertyResolver.h"
 
-#include "engine/core/objects/NameManager.h"
+#include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
 
@@ -71,6 +71,10 @@ PropertyInfo PropertyResolver::resolve()
         return startAt(findOwnComponent());
     case '#':
         return startAt(findNamedComponent());
+    case '!':
+        if (const XmlNode component = findTemplateComponent())
+            return walk(toValue(component), firstMember());
+        return {};
     default:
         warn("Got a property path that doesn't start with !, #, or @. Started with '{}' for property '{}'",
              _reference._mark, _reference._property);
@@ -105,6 +109,21 @@ IEntityComponent* PropertyResolver::findNamedComponent() const
         warn("Could not find component '{}' on named entity '{}' for property '{}'", part(1), object->name(),
              _reference._property);
     return component;
+}
+
+XmlNode PropertyResolver::findTemplateComponent() const
+{
+    const XmlNode description = DVE::templateManager().getXML(part(0).str(), "template", "entity");
+    if (!description) {
+        warn("Could not find XML named '{}' for property '{}'", part(0), _reference._property);
+        return {};
+    }
+    for (const XmlNode& component : description.children())
+        if (component.attribute("name") == part(1).str())
+            return component;
+    warn("Could not find component '{}' in XML template '{}' for property '{}'", part(1), part(0),
+         _reference._property);
+    return {};
 }
 
 PropertyInfo PropertyResolver::startAt(IEntityComponent* component)

@@ -32,6 +32,7 @@ public:
 private:
     IEntityComponent* findOwnComponent();
     IEntityComponent* findNamedComponent() const;
+    XmlNode findTemplateComponent() const;
     PropertyInfo startAt(IEntityComponent* component);
     /// Steps through the parts from `first` on, up to the last.
     PropertyInfo walk(Value current, std::size_t first) const;

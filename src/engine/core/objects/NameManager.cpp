@@ -1,5 +1,7 @@
 #include "engine/core/objects/NameManager.h"
 
+#include "engine/DVE.h"
+#include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
 #include "foundation/Lists.h"
@@ -20,6 +22,8 @@ void NameManager::add(IDVObject* object)
             "A DVObject with the name {} already exists. Future lookups by this name will return the newest "
             "object. Did you mean to make an entity a template?",
             name);
+    if (DVE::templateManager().VERBOSE_LOGGING)
+        Logger::print(this, "Registering DVObject '{}', alias '{}'", object->name(), object->alias());
     if (!name.empty())
         _objects[name] = object;
     if (!object->alias().empty())

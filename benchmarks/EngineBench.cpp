@@ -1,0 +1,77 @@
+#include "AllocationCounter.h"
+#include "engine/components/DataComponent.h"
+#include "engine/components/TickedComponent.h"
+#include "engine/core/levels/TemplateManager.h"
+#include "engine/core/objects/DVGroup.h"
+#include "support/EngineRig.h"
+
+namespace dve::bench {
+namespace {
+
+using test::EngineRig;
+
+constexpr auto shipping = EngineRig::Configuration::Shipping;
+
+void readProperty(benchmark::State& state, const char* path)
+{
+    const EngineRig rig(shipping);
+    const auto entity = EngineRig::newEntity("Bird");
+    const auto data = EngineRig::addComponent<DataComponent>(entity, "Data");
+    data->setMember("lives", 3);
+    data->setMember("home", Point{1, 2});
+    const auto reference = makeRef<PropertyReference>(path);
+
+    const AllocationCounter allocations(state);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(entity->getProperty(reference));
+}
+BENCHMARK_CAPTURE(readProperty, cached, "@Data.lives")->Name("Property/cached");
+BENCHMARK_CAPTURE(readProperty, nested, "#Bird.Data.home.x")->Name("Property/nested");
+
+void idleTick(benchmark::State& state)
+{
+    EngineRig rig(shipping);
+    for (int made = 0; made < state.range(); ++made)
+        EngineRig::addComponent<TickedComponent>(EngineRig::newEntity(), "Ticked");
+    rig.ticks();
+
+    state.SetComplexityN(state.range());
+    const AllocationCounter allocations(state);
+    for (auto _ : state)
+        rig.ticks();
+}
+BENCHMARK(idleTick)
+    ->Name("Loop/idleTick")
+    ->RangeMultiplier(10)
+    ->Range(100, 10'000)
+    ->Complexity(benchmark::oN);
+
+void createAndDestroy(benchmark::State& state)
+{
+    const EngineRig rig(shipping);
+    for (auto _ : state) {
+        for (int made = 0; made < state.range(); ++made)
+            EngineRig::addComponent<TickedComponent>(EngineRig::newEntity({}, "Flake"), "Ticked");
+        DVE::rootGroup()->clear();
+    }
+}
+BENCHMARK(createAndDestroy)->Name("Entity/createAndDestroy")->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+void buildFromXml(benchmark::State& state)
+{
+    const EngineRig rig(shipping);
+    EngineRig::define(R"(<template name="Flake" alias="Flake">
+        <component type="TickedComponent" name="Ticked"><updatePriority>1</updatePriority></component>
+        <component type="DataComponent" name="Data">
+          <points type="int">5</points><home type="Point"><x>1</x><y>2</y></home>
+        </component></template>)");
+    for (auto _ : state) {
+        for (int made = 0; made < state.range(); ++made)
+            DVE::templateManager().instantiateEntity("Flake");
+        DVE::rootGroup()->clear();
+    }
+}
+BENCHMARK(buildFromXml)->Name("Entity/buildFromXml")->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
+} // namespace
+} // namespace dve::bench

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "foundation/markup/XmlNode.h"
+
+namespace dve {
+
+class Reporter;
+
+/// One resource that a level loads before its groups are built.
+struct ResourceDescription {
+    /// Its name in the resource cache.
+    std::string fileName;
+    std::string fileLocation;
+    const Class* resourceClassType = nullptr;
+    /// The file is a bundle of further resources.
+    bool externalBundle = false;
+};
+
+/// What one level consists of.
+struct LevelDescription {
+    /// Reads a level's element of the descriptor. Entries that make no sense are logged and skipped.
+    static LevelDescription read(const XmlNode& element, const Reporter& reporter);
+    void appendTo(const XmlNode& descriptor) const;
+
+    /// The first of that name, or null.
+    const ResourceDescription* getResourceDescription(const std::string& fileName) const;
+
+    std::string name;
+    int index = 0;
+    std::vector<ResourceDescription> resources;
+    std::vector<std::string> files;
+    /// In the order in which they are built.
+    std::vector<std::string> groups;
+};
+
+} // namespace dve

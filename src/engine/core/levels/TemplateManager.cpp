@@ -1,0 +1,327 @@
+#include "engine/core/levels/TemplateManager.h"
+
+#include "engine/core/objects/DVGroup.h"
+#include "engine/debug/Logger.h"
+#include "engine/debug/Profiler.h"
+#include "engine/resource/ResourceManager.h"
+#include "engine/resource/XMLResource.h"
+#include "engine/serialization/Serializer.h"
+#include "foundation/Lists.h"
+#include "foundation/Scope.h"
+
+namespace dve {
+
+namespace {
+
+Ref<DVGroup> groupNamed(const std::string& name)
+{
+    if (DVE::rootGroup()->name() == name)
+        return DVE::rootGroup();
+    auto group = makeRef<DVGroup>();
+    group->initialize(name);
+    return group;
+}
+
+} // namespace
+
+void TemplateManager::describe(ClassBuilder<TemplateManager>& type)
+{
+    type.named("com.dorvik.engine.core.TemplateManager")
+        .extends<EventDispatcher>()
+        .writeOnlyProperty("entityType", &TemplateManager::setEntityType)
+        .method("instantiateEntity", &TemplateManager::instantiateEntity, {false});
+}
+
+void TemplateManager::loadFile(const std::string& fileName, bool forceReload, Callback<bool> onEnded)
+{
+    const auto onLoaded = [this, fileName, onEnded](Resource& file) {
+        takeIn(static_cast<XMLResource&>(file));
+        _files.insert(fileName);
+        dispatchEventWith(LOADED_EVENT);
+        onEnded(true);
+    };
+    const auto onFailed = [this, onEnded] {
+        dispatchEventWith(FAILED_EVENT);
+        onEnded(false);
+    };
+    DVE::resourceManager().load<XMLResource>(fileName, {this, onLoaded}, {this, onFailed}, forceReload);
+    // The one request that the resource manager refuses without calling back.
+    if (fileName.empty())
+        DVE::callLater({this, onFailed});
+}
+
+void TemplateManager::takeIn(const XMLResource& file)
+{
+    Logger::print(this, "Loaded {} from {}", addAllXML(file.XMLData(), file.filename().str()),
+                  file.filename());
+}
+
+void TemplateManager::unloadFile(const std::string& fileName)
+{
+    // The cache ignores letter case, so the things may be filed under another spelling.
+    const auto file = DVE::resourceManager().getResource(fileName, classOf<XMLResource>());
+    removeXML(file ? file->filename().str() : fileName);
+    _files.erase(fileName);
+    DVE::resourceManager().unload(fileName, classOf<XMLResource>());
+}
+
+int TemplateManager::addAllXML(const XmlNode& root, const std::string& identifier)
+{
+    constexpr std::array<std::string_view, 6> kinds = {"sceneView", "entity",          "template",
+                                                       "group",     "objectReference", "file"};
+    const int version = toInt32(stringToNumber(root.attribute("version")));
+    int count = 0;
+    for (const XmlNode& element : root.children()) {
+        if (containsItem(kinds, element.name())) {
+            addXML(element, identifier, version);
+            ++count;
+        }
+    }
+    return count;
+}
+
+void TemplateManager::addXML(const XmlNode& element, const std::string& identifier, int version)
+{
+    const std::string name = element.attribute("name");
+    if (name.empty())
+        Logger::warn(this, "AddXML", "XML object description added without a 'name' attribute.");
+    else if (!_things.emplace(name, ThingReference{identifier, version, element}).second)
+        Logger::warn(this, "AddXML", "An XML object description with name {} has already been added.", name);
+}
+
+void TemplateManager::removeXML(const std::string& identifier)
+{
+    _files.erase(identifier);
+    std::erase_if(_things, [&](const auto& entry) {
+        return entry.second.xmlData && entry.second.identifier == identifier;
+    });
+}
+
+XmlNode TemplateManager::getXML(const std::string& name, std::string_view kindA, std::string_view kindB) const
+{
+    const XmlNode element = findThing(name).xmlData;
+    return kindA.empty() || element.name() == kindA || element.name() == kindB ? element : XmlNode();
+}
+
+Ref<IEntity> TemplateManager::instantiateEntity(const std::string& name, bool keepDeferred)
+{
+    const Profiler::Section section("instantiateEntity");
+    try {
+        if (const EntityFactory factory = entityFactory(name, name))
+            return factory({}, {}, true);
+        const XmlNode element = getXML(name, "template", "entity");
+        if (!element) {
+            Logger::error(this, "instantiateEntity", "Unable to find a template or entity with the name {}.",
+                          name);
+            return nullptr;
+        }
+        if (CreateEntitiesUsingCallbacks && entityFactory("CB_" + name, name))
+            return instantiateEntityFromCallBack(name, {}, !keepDeferred);
+        return instantiateEntityFromXML(element, keepDeferred);
+    } catch (const std::exception& error) {
+        logFailure(name, error);
+        return nullptr;
+    }
+}
+
+Ref<IEntity> TemplateManager::instantiateEntityFromCallBack(const std::string& name, const Text& alias,
+                                                            bool initialize)
+{
+    const Profiler::Section section("instantiateEntityFromCallBack");
+    if (const EntityFactory factory = entityFactory("CB_" + name, name))
+        return factory(alias.empty() ? Text(name) : Text(), alias, initialize);
+    return instantiateEntity(name, !initialize);
+}
+
+Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, bool keepDeferred)
+{
+    const Profiler::Section section("instantiateEntityFromXML");
+    const std::string name = element.name() == "template" ? "" : element.attribute("name");
+    const std::string alias = element.attribute("alias");
+
+    Serializer& serializer = Serializer::instance();
+    const bool isNested = !_reading.empty();
+    const Weak<IEntity> outerEntity = isNested ? serializer.currentEntity() : nullptr;
+    const ScopeExit restore([&] { serializer.setCurrentEntity(outerEntity.get()); });
+
+    Ref<IEntity> entity;
+    try {
+        if (containsItem(_reading, element) || _reading.size() == XmlNode::maxDepth)
+            throw Error(
+                fmt::format("'{}' contains itself through an objectReference.", element.attribute("name")));
+        entity = createEntity();
+        // Named before its components are read, so that references to it resolve from here on.
+        entity->initialize(name, alias.empty() ? Text() : Text(alias));
+        entity->setDeferring(true);
+        if (readEntity(*entity, element)) {
+            entity->setDeferring(keepDeferred);
+            if (!_inGroup && !isNested)
+                serializer.reportMissingReferences();
+            return entity;
+        }
+    } catch (const std::exception& error) {
+        logFailure(name, error);
+    }
+    if (entity)
+        entity->destroy();
+    return nullptr;
+}
+
+Ref<IEntity> TemplateManager::createEntity() const
+{
+    return _entityType ? Ref(&fromValue<IEntity>(_entityType->construct())) : allocateEntity();
+}
+
+bool TemplateManager::readEntity(IEntity& entity, const XmlNode& element)
+{
+    const auto chain = templateChain(element);
+    if (!chain)
+        return false;
+    _reading.push_back(element);
+    const ScopeExit read([this] { _reading.pop_back(); });
+    for (const XmlNode& base : *chain)
+        entity.deserialize(base);
+    Serializer::instance().deserialize(&entity, element);
+    return true;
+}
+
+std::optional<std::vector<XmlNode>> TemplateManager::templateChain(const XmlNode& element) const
+{
+    std::vector<XmlNode> chain;
+    for (std::string name = element.attribute("template"); !name.empty();
+         name = chain.front().attribute("template")) {
+        const XmlNode base = getXML(name, "template");
+        if (!base) {
+            Logger::warn(this, "instantiate", "Unable to find the template {}.", name);
+            return std::nullopt;
+        }
+        if (containsItem(chain, base)) {
+            Logger::warn(this, "instantiateTemplate",
+                         "Cyclical template detected. {} has already been instantiated.", name);
+            return std::nullopt;
+        }
+        chain.insert(chain.begin(), base);
+    }
+    return chain;
+}
+
+std::optional<EntityList> TemplateManager::instantiateGroup(const std::string& name)
+{
+    const ThingReference thing = findThing(name);
+    if (thing.entityCallback)
+        throw Error(fmt::format("Thing '{}' is an entity callback!", name));
+    if (thing.groupCallback)
+        return thing.groupCallback();
+
+    try {
+        GroupBuild build;
+        if (buildGroup(name, build)) {
+            dispatchEvent(makeRef<TemplateEvent>(TemplateEvent::GROUP_LOADED, name));
+            return std::move(build.entities);
+        }
+        for (const auto& entity : build.entities)
+            if (entity)
+                entity->destroy();
+    } catch (const std::exception& error) {
+        Logger::error(this, "instantiateGroup", "Failed to instantiate group '{}' due to: {}", name,
+                      error.what());
+    }
+    return std::nullopt;
+}
+
+bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
+{
+    const XmlNode element = getXML(name, "group");
+    if (!element)
+        throw Error(fmt::format("Could not find group '{}'", name));
+
+    const Ref<DVGroup> outerGroup = DVE::currentGroup();
+    const ScopeExit restore([&] { DVE::setCurrentGroup(outerGroup.get()); });
+    DVE::setCurrentGroup(groupNamed(name).get());
+
+    for (const XmlNode& entry : element.children()) {
+        if (entry.name() == "objectReference") {
+            const ScopedValue inGroup(_inGroup, true);
+            build.entities.push_back(instantiateEntity(entry.attribute("name")));
+        } else if (entry.name() != "groupReference") {
+            Logger::warn(this, "instantiateGroup", "Encountered unknown tag {} in group.", entry.name());
+        } else if (!buildNestedGroup(entry.attribute("name"), name, build)) {
+            return false;
+        }
+    }
+    Serializer::instance().reportMissingReferences();
+    return true;
+}
+
+bool TemplateManager::buildNestedGroup(const std::string& name, const std::string& parentName,
+                                       GroupBuild& build)
+{
+    if (!build.visited.insert(name).second)
+        throw Error(fmt::format("Cyclical group detected. {} has already been instantiated.", name));
+    try {
+        return buildGroup(name, build);
+    } catch (const std::exception& error) {
+        Logger::warn(this, "instantiateGroup",
+                     "Failed to instantiate group '{}' from groupReference in '{}' due to: {}", name,
+                     parentName, error.what());
+        return false;
+    }
+}
+
+void TemplateManager::registerEntityCallback(const std::string& name, EntityFactory factory)
+{
+    registerThing(name, {.entityCallback = std::move(factory)});
+}
+
+void TemplateManager::registerGroupCallback(const std::string& name, GroupFactory factory)
+{
+    registerThing(name, {.groupCallback = std::move(factory)});
+}
+
+void TemplateManager::unregisterEntityCallback(const std::string& name)
+{
+    if (!_things.contains(name))
+        Logger::warn(this, "unregisterEntityCallback", "No such template '{}'!", name);
+    else if (!findThing(name).entityCallback)
+        throw Error(fmt::format("Thing '{}' is not an entity callback!", name));
+    _things.erase(name);
+}
+
+void TemplateManager::unregisterGroupCallback(const std::string& name)
+{
+    if (!_things.contains(name))
+        throw Error(fmt::format("No such thing '{}'!", name));
+    if (!findThing(name).groupCallback)
+        throw Error(fmt::format("Thing '{}' is not a group callback!", name));
+    _things.erase(name);
+}
+
+TemplateManager::ThingReference TemplateManager::findThing(const std::string& name) const
+{
+    const auto found = _things.find(name);
+    return found == _things.end() ? ThingReference() : found->second;
+}
+
+void TemplateManager::registerThing(const std::string& name, ThingReference thing)
+{
+    if (!thing.entityCallback && !thing.groupCallback)
+        throw Error("Must pass a callback function!");
+    if (!_things.emplace(name, std::move(thing)).second)
+        throw Error(fmt::format("Already have a thing registered under '{}'!", name));
+}
+
+EntityFactory TemplateManager::entityFactory(const std::string& key, const std::string& name) const
+{
+    const ThingReference thing = findThing(key);
+    if (thing.groupCallback)
+        throw Error(fmt::format("Thing '{}' is a group callback!", name));
+    return thing.entityCallback;
+}
+
+void TemplateManager::logFailure(const std::string& name, const std::exception& error) const
+{
+    Logger::error(this, "instantiateEntity", "Failed instantiating '{}' due to: {}\n{}", name, error.what(),
+                  Logger::getCallStack());
+}
+
+} // namespace dve

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/core/levels/TemplateEvent.h"
+#include "engine/entity/IEntity.h"
+
+#include <set>
+#include <unordered_map>
+
+namespace dve {
+
+class XMLResource;
+
+/// Makes an entity with the name and alias. If `initialize` is false it leaves that to its caller. An alias
+/// of none stands for the factory's own default.
+using EntityFactory = std::function<Ref<IEntity>(Text name, Text alias, bool initialize)>;
+/// An entry is null where an entity failed.
+using EntityList = std::vector<Ref<IEntity>>;
+using GroupFactory = std::function<EntityList()>;
+
+/// Keeps named descriptions (the elements of level files, and factories) and builds entities and groups from
+/// them. Failures are logged and give null; only misuse throws.
+class TemplateManager final : public EventDispatcher {
+    DVE_CLASS(TemplateManager)
+
+public:
+    /// Plain events, sent for every file that `loadFile` has read or failed to read.
+    static inline const Name LOADED_EVENT{"LOADED_EVENT"};
+    static inline const Name FAILED_EVENT{"FAILED_EVENT"};
+
+    /// Reads a level file. `onEnded` is told, never inside this call, whether it succeeded.
+    void loadFile(const std::string& fileName, bool forceReload = false, Callback<bool> onEnded = {});
+    void unloadFile(const std::string& fileName);
+    bool hasFile(const std::string& fileName) const { return _files.contains(fileName); }
+
+    /// Registers the element under its "name"; `identifier` is the file that it came from.
+    void addXML(const XmlNode& element, const std::string& identifier, int version);
+    /// Registers the things of a level file's root element, and gives their number.
+    int addAllXML(const XmlNode& root, const std::string& identifier);
+    void removeXML(const std::string& identifier);
+    /// The stored element itself, if its tag is one of the kinds or no kind is given; else none.
+    XmlNode getXML(const std::string& name, std::string_view kindA = {}, std::string_view kindB = {}) const;
+
+    /// With `keepDeferred`, the caller ends the entity's deferring after changing what it needs.
+    Ref<IEntity> instantiateEntity(const std::string& name, bool keepDeferred = false);
+    /// Uses the factory "CB_" + name, or else the description of that name.
+    Ref<IEntity> instantiateEntityFromCallBack(const std::string& name, const Text& alias,
+                                               bool initialize = true);
+    Ref<IEntity> instantiateEntityFromXML(const XmlNode& element, bool keepDeferred = false);
+    std::optional<EntityList> instantiateGroup(const std::string& name);
+
+    /// Whether any description has that name.
+    bool hasEntityCallback(const std::string& name) const { return _things.contains(name); }
+    void registerEntityCallback(const std::string& name, EntityFactory factory);
+    void registerGroupCallback(const std::string& name, GroupFactory factory);
+    void unregisterEntityCallback(const std::string& name);
+    void unregisterGroupCallback(const std::string& name);
+
+    /// The class of the entities built from XML; null for the engine's own.
+    void setEntityType(const Class* type) { _entityType = type; }
+
+    /// Makes the name manager log every registration.
+    bool VERBOSE_LOGGING = false;
+    /// Builds a described entity by its factory, where it has one.
+    bool CreateEntitiesUsingCallbacks = false;
+
+private:
+    /// Exactly one of the last three is set.
+    struct ThingReference {
+        std::string identifier;
+        int version = 0;
+        XmlNode xmlData;
+        EntityFactory entityCallback;
+        GroupFactory groupCallback;
+    };
+
+    /// What one `instantiateGroup` has made and met so far.
+    struct GroupBuild {
+        EntityList entities;
+        std::set<std::string> visited;
+    };
+
+    /// A copy, since a factory may change the registry. All empty when there is no such thing.
+    ThingReference findThing(const std::string& name) const;
+    void registerThing(const std::string& name, ThingReference thing);
+    EntityFactory entityFactory(const std::string& key, const std::string& name) const;
+    void takeIn(const XMLResource& file);
+    void logFailure(const std::string& name, const std::exception& error) const;
+
+    Ref<IEntity> createEntity() const;
+    bool readEntity(IEntity& entity, const XmlNode& element);
+    /// The element's base templates, the most basic first; none if the chain is broken.
+    std::optional<std::vector<XmlNode>> templateChain(const XmlNode& element) const;
+
+    bool buildGroup(const std::string& name, GroupBuild& build);
+    bool buildNestedGroup(const std::string& name, const std::string& parentName, GroupBuild& build);
+
+    std::unordered_map<std::string, ThingReference> _things;
+    std::set<std::string> _files;
+    const Class* _entityType = nullptr;
+    /// The elements being read, outermost first: an `objectReference` builds its entity inside another's
+    /// read.
+    std::vector<XmlNode> _reading;
+    bool _inGroup = false;
+};
+
+} // namespace dve

@@ -1,0 +1,144 @@
+#include "engine/resource/Resource.h"
+
+#include "engine/debug/Logger.h"
+#include "foundation/values/ByteArray.h"
+#include "platform/display/ImageCodec.h"
+#include "platform/stage/Diagnostics.h"
+#include "platform/stage/Stage.h"
+
+namespace dve {
+
+void Resource::describe(ClassBuilder<Resource>& type)
+{
+    type.named("com.dorvik.engine.resource.Resource")
+        .extends<EventDispatcher>()
+        .property("filename", &Resource::filename, &Resource::setFilename)
+        .property("isLoaded", &Resource::isLoaded)
+        .property("didFail", &Resource::didFail)
+        .property("referenceCount", &Resource::referenceCount)
+        .property("embeddedClass", &Resource::embeddedClass, &Resource::setEmbeddedClass)
+        .method("load", &Resource::load)
+        .method("initialize", &Resource::initialize)
+        .method("incrementReferenceCount", &Resource::incrementReferenceCount)
+        .method("dispose", &Resource::dispose)
+        .method("decrementReferenceCount", &Resource::decrementReferenceCount)
+        .method("fail", &Resource::fail);
+}
+
+void Resource::setFilename(const Text& filename)
+{
+    if (_filename.isNull())
+        _filename = filename;
+    else
+        Logger::warn(this, "set filename", "Can't change the filename of a resource once it has been set.");
+}
+
+void Resource::setEmbeddedClass(const Ref<EmbeddedAsset>& asset)
+{
+    if (!_embeddedClass)
+        _embeddedClass = asset;
+    else
+        Logger::warn(this, "set EmbeddedClass",
+                     "Can't change the embeddedClass object once it has been set.");
+}
+
+void Resource::load(const std::string& location)
+{
+    _filename = location;
+    _pendingFetch = loadBytes(location, {this, &Resource::onFetched});
+}
+
+void Resource::onFetched(LoadResult& result)
+{
+    if (result.succeeded())
+        initializeOrFail(makeRef<ByteArray>(std::move(result.bytes)));
+    else
+        onFailed(result.error);
+}
+
+void Resource::initialize(const Value& content)
+{
+    const Ref<ByteArray> file = content.as<ByteArray>();
+    if (!file)
+        throw TypeError("The default Resource can only process byte buffers.");
+    decodeLater([this, file] { return decode(file->bytes); });
+}
+
+void Resource::initializeOrFail(const Value& content)
+{
+    try {
+        initialize(content);
+    } catch (const std::exception& error) {
+        onFailed(error.what());
+    }
+}
+
+void Resource::dispose()
+{
+    dropPendingWork();
+}
+
+bool Resource::onContentReady(const Value&)
+{
+    return false;
+}
+
+Value Resource::decode(ByteSpan file) const
+{
+    return decodeImage(file);
+}
+
+void Resource::decodeLater(std::function<Value()> decoder)
+{
+    const auto run = [this, decoder = std::move(decoder)] {
+        const Ref<Resource> keepAlive = this;
+        try {
+            processLoadedContent(decoder());
+        } catch (const std::exception& error) {
+            onFailed(error.what());
+        }
+    };
+    _pendingDecode = makeRef<Object>();
+    Stage::instance().post({_pendingDecode.get(), run});
+}
+
+void Resource::processLoadedContent(const Value& content, std::string_view flaw)
+{
+    try {
+        if (!onContentReady(content))
+            return onFailed("Got false from onContentReady - the data wasn't accepted.", flaw);
+    } catch (const std::exception& error) {
+        Logger::error(this, "Load", "Failed to load! {}", error.what());
+        return onFailed("The resource type does not match the loaded content.");
+    }
+    dropPendingWork();
+    if (std::exchange(_isLoaded, true))
+        onUpdated();
+    else
+        announce(ResourceEvent::LOADED_EVENT);
+}
+
+void Resource::onFailed(const std::string& message, std::string_view flaw)
+{
+    _isLoaded = false;
+    _didFail = true;
+    dropPendingWork();
+    const std::string lead = fmt::format("Resource {} failed to load with error: ", _filename);
+    Logger::error(this, "Load", "{}{}", lead, message);
+    Diagnostics::report(lead + (flaw.empty() ? message : std::string(flaw)));
+    announce(ResourceEvent::FAILED_EVENT);
+}
+
+void Resource::announce(Name type)
+{
+    // A listener's error says nothing about the content, so it must not reach whoever judges that.
+    Diagnostics::guard([&] { dispatchEvent(makeRef<ResourceEvent>(type, this)); });
+}
+
+void Resource::dropPendingWork()
+{
+    _pendingFetch = nullptr;
+    _pendingDecode = nullptr;
+}
+
+} // namespace dve

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/resource/EmbeddedAsset.h"
+#include "engine/resource/ResourceEvent.h"
+#include "foundation/events/EventDispatcher.h"
+#include "platform/io/PendingLoad.h"
+
+namespace dve {
+
+/// One file of one kind, loaded once and shared by everyone who asks the `ResourceManager` for it.
+///
+/// It is pending until it dispatches `ResourceEvent::LOADED_EVENT` or `FAILED_EVENT`; content that it accepts
+/// while loaded gives `UPDATED_EVENT`.
+class Resource : public EventDispatcher {
+    DVE_CLASS(Resource)
+
+public:
+    const Text& filename() const { return _filename; }
+    /// Can be set once.
+    void setFilename(const Text& filename);
+
+    bool isLoaded() const { return _isLoaded; }
+    /// Never cleared, even by a later success.
+    bool didFail() const { return _didFail; }
+    bool isPending() const { return !_isLoaded && !_didFail; }
+
+    /// The requests that the manager has counted, which have nothing to do with the `Ref`s to this object.
+    int referenceCount() const { return _referenceCount; }
+    void incrementReferenceCount() { ++_referenceCount; }
+    void decrementReferenceCount() { --_referenceCount; }
+
+    /// What an embedded resource was made from; null for a fetched one.
+    const Ref<EmbeddedAsset>& embeddedClass() const { return _embeddedClass; }
+    /// Can be set once.
+    void setEmbeddedClass(const Ref<EmbeddedAsset>& asset);
+
+    /// Fetches the content without a provider, and takes the location as its name.
+    void load(const std::string& location);
+
+    /// Takes content: at once if it is decoded already, else before the next frame. Content that the kind
+    /// cannot even start on may throw. The base takes a `ByteArray` for `decode`.
+    virtual void initialize(const Value& content);
+    /// Like `initialize`, but an error fails the resource, so that nobody is left waiting for it.
+    void initializeOrFail(const Value& content);
+
+    void fail(const std::string& message) { onFailed(message); }
+
+    /// Frees the content and drops what is under way. The resource still reads as loaded or failed.
+    virtual void dispose();
+
+protected:
+    /// Whether the kind accepts the content, which it then stores.
+    virtual bool onContentReady(const Value& content);
+    /// What the base `initialize` makes of a file: the pixels of an image.
+    virtual Value decode(ByteSpan file) const;
+
+    /// Before the next frame, hands what `decoder` gives to `processLoadedContent`; its error fails the load.
+    void decodeLater(std::function<Value()> decoder);
+    /// Offers the content to `onContentReady` and announces the outcome. `flaw` tells the player why, if it
+    /// is refused.
+    void processLoadedContent(const Value& content, std::string_view flaw = {});
+    void onFailed(const std::string& message, std::string_view flaw = {});
+    void onUpdated() { announce(ResourceEvent::UPDATED_EVENT); }
+
+private:
+    void onFetched(LoadResult& result);
+    void announce(Name type);
+    void dropPendingWork();
+
+    Text _filename;
+    bool _isLoaded = false;
+    bool _didFail = false;
+    int _referenceCount = 0;
+    Ref<EmbeddedAsset> _embeddedClass;
+    Ref<PendingLoad> _pendingFetch;
+    /// The receiver of the posted decode, which dropping it cancels.
+    Ref<Object> _pendingDecode;
+};
+
+} // namespace dve

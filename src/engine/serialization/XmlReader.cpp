@@ -1,0 +1,208 @@
+#include "engine/serialization/XmlReader.h"
+
+#include "engine/DVE.h"
+#include "engine/core/OrderedArray.h"
+#include "engine/debug/Logger.h"
+#include "engine/resource/ResourceManager.h"
+#include "engine/serialization/ReferenceNote.h"
+#include "engine/serialization/TypeUtility.h"
+#include "foundation/Strings.h"
+
+namespace dve {
+
+namespace {
+
+std::string firstNonEmpty(std::string preferred, std::string_view otherwise)
+{
+    return preferred.empty() ? std::string(otherwise) : preferred;
+}
+
+/// The "dynamic" hint: the text as a value of the placeholder's own class.
+Value convertLike(const Value& placeholder, const Value& text)
+{
+    if (!placeholder.isNumber())
+        throw TypeError(
+            fmt::format("Cannot convert '{}' to {}.", text, TypeUtility::getObjectClassName(placeholder)));
+    return Class::of(placeholder)->construct({&text, 1});
+}
+
+Value readSimple(const Value& value, const XmlNode& element, std::string_view givenHint)
+{
+    const std::string hint = firstNonEmpty(std::string(givenHint), element.attribute("type"));
+    const std::string text = element.text();
+    if (!value.isText() && text.empty())
+        return value;
+    if (!value.isText() && hint == "dynamic")
+        return convertLike(value, text);
+    if (hint == "Boolean" && (text == "true" || text == "false"))
+        return text == "true";
+    if (hint == "int")
+        return toInt32(stringToNumber(text));
+    if (hint == "Number" && !std::isnan(stringToNumber(text)))
+        return stringToNumber(text);
+    return text;
+}
+
+/// The declared field that an element's name stands for: its first letter may be a capital.
+const Member* findField(const Object& object, std::string_view elementName)
+{
+    const std::string lowered = toLowerCase(elementName.substr(0, 1)).append(elementName.substr(1));
+    for (const Name name : {Name(elementName), Name(lowered)})
+        if (const Member* member = object.objectClass().findMember(name); member && !member->isMethod())
+            return member;
+    return nullptr;
+}
+
+/// What a container field says of its items; empty when it says nothing.
+std::string declaredItemType(const Member* declaration)
+{
+    if (!declaration)
+        return {};
+    if (const Annotation* hint = declaration->annotations.find("TypeHint");
+        hint && hint->arguments[0].second != "dynamic")
+        return hint->arguments[0].second;
+    return declaration->itemType ? declaration->itemType().name() : std::string();
+}
+
+/// The present value with a list emptied, since the element gives a list whole.
+Value startingValue(const FieldTarget& field)
+{
+    const Value present = field.load();
+    if (present.as<OrderedArray>())
+        return makeRef<OrderedArray>();
+    if (auto* list = present.as<Array>())
+        list->items.clear();
+    return present;
+}
+
+/// The key of an item that has none: the next place in the list, which is taken at once.
+Name appendedKey(Object& list)
+{
+    const Name key = list.getMember("length").toName();
+    list.setMember(key, nullptr);
+    return key;
+}
+
+} // namespace
+
+bool isContainer(const Value& value)
+{
+    return value.as<Array>() || value.as<Dictionary>() || value.as<OrderedArray>();
+}
+
+Value XmlReader::read(const Value& value, const XmlNode& element, std::string_view hint)
+{
+    if (value.isBoolean())
+        return element.text() == "true";
+    if (value.as<Class>())
+        return &TypeUtility::getClassFromName(element.text());
+    if (isContainer(value))
+        readContainer(*value.object(), element, hint);
+    else if (value.isObject() && element.hasChildren())
+        readObject(*value.object(), element);
+    else
+        return readSimple(value, element, hint);
+    return value;
+}
+
+void XmlReader::readObject(Object& object, const XmlNode& element)
+{
+    const bool isDynamic = object.objectClass().isDynamic();
+    for (const XmlNode& child : element.children()) {
+        const Member* declared = isDynamic ? nullptr : findField(object, child.name());
+        if (!isDynamic && !declared) {
+            Logger::warn(&object, "deserialize", "The field '{}' does not exist on the class {}. {}",
+                         child.name(), object.objectClass().name(), Serializer::reportXMLPath(child));
+            continue;
+        }
+        const FieldTarget field{&object, declared ? declared->name : Name(child.name()), child};
+        const Member* declaration = field.declaration();
+        readField(field, firstNonEmpty(child.attribute("type"),
+                                       (declaration ? declaration->type() : Class::string()).name()));
+    }
+}
+
+void XmlReader::readContainer(Object& container, const XmlNode& element, std::string_view itemHint)
+{
+    const std::string childType =
+        firstNonEmpty(element.attribute("childType"), itemHint.empty() ? "String" : itemHint);
+    for (const XmlNode& item : element.children()) {
+        const std::string_view key = item.name().substr(item.name().starts_with('_') ? 1 : 0);
+        if (key.empty() && dynamic_cast<Dictionary*>(&container)) {
+            Logger::error(&container, "deserialize", "Cannot add a value to a dictionary without a key. {}",
+                          Serializer::reportXMLPath(item));
+            continue;
+        }
+        readField({&container, key.empty() ? appendedKey(container) : Name(key), item},
+                  firstNonEmpty(item.attribute("type"), childType));
+    }
+}
+
+void XmlReader::readField(const FieldTarget& field, std::string typeName)
+{
+    const XmlNode& element = field.element;
+    const std::string fileName =
+        firstNonEmpty(element.attribute("filename"), element.child("filename").text());
+    if (ReferenceNote::isReference(element))
+        noteReference(field);
+    else if (!fileName.empty())
+        loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
+    else
+        readValue(field, std::move(typeName));
+}
+
+void XmlReader::readValue(const FieldTarget& field, std::string typeName)
+{
+    Value value = startingValue(field);
+    if (typeName == Class::any().name()) {
+        const bool hasText = !field.element.text().empty();
+        if (value.isNone() && !hasText && !field.element.hasChildren())
+            return;
+        typeName = !value.isNone() ? Class::of(value)->name() : hasText ? "String" : "Object";
+    }
+    if (!value.toBoolean() || !TypeUtility::getClassFromName(typeName).isInstance(value))
+        value = TypeUtility::instantiate(typeName, TypeUtility::getClassDescription(typeName) == nullptr);
+    if (value.isNone()) {
+        // An unknown class ends the whole read; one that cannot be made fails only this field.
+        TypeUtility::getClassFromName(typeName);
+        Logger::error(field.owner.get(), "deserialize", "Unable to create type {} for the field {}. {}",
+                      typeName, field.name, Serializer::reportXMLPath(field.element));
+        field.store(nullptr);
+        return;
+    }
+
+    const std::string hint = isContainer(value) ? declaredItemType(field.declaration()) : typeName;
+    field.store(_serializer.deserialize(value, field.element, hint));
+    if (auto* copy = value.as<Vector>())
+        for (const auto& note : _serializer._deferredReferences)
+            note->writeThrough(copy, field);
+}
+
+void XmlReader::noteReference(const FieldTarget& field)
+{
+    const auto note = makeRef<ReferenceNote>(field, _serializer.currentEntity());
+    note->tryResolve();
+    if (!note->isSettled())
+        _serializer._deferredReferences.push_back(note);
+}
+
+void XmlReader::loadResource(const FieldTarget& field, const std::string& fileName, const Class& kind)
+{
+    if (!kind.isA(classOf<Resource>()))
+        throw TypeError(fmt::format("{} is no kind of resource. {}", kind.dottedName(),
+                                    Serializer::reportXMLPath(field.element)));
+
+    // The note is the callbacks' receiver, so dropping it cancels them.
+    const auto note = makeRef<Object>();
+    auto& pending = _serializer._pendingResources;
+    const auto dropNote = [&pending, entry = pending.emplace(fileName, note)] { pending.erase(entry); };
+    const auto onFailed = [=, owner = field.owner, method = "set " + field.name.str()] {
+        Logger::error(owner.get(), method, "No resource was found with filename {}.", fileName);
+        dropNote();
+    };
+    if (const auto resource =
+            DVE::resourceManager().load(fileName, kind, {note.get(), dropNote}, {note.get(), onFailed}))
+        field.store(resource);
+}
+
+} // namespace dve

@@ -1,0 +1,133 @@
+#include "engine/core/levels/LevelManager.h"
+#include "engine/resource/ResourceManager.h"
+#include "engine/resource/XMLResource.h"
+#include "support/EngineTest.h"
+#include "support/TemporaryFolder.h"
+
+namespace dve::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+class LevelTest : public EngineTest {
+protected:
+    LevelTest()
+    {
+        for (const char* type :
+             {"ready", "levelPreUnload", "levelUnloaded", "levelPreLoad", "levelLoaded", "levelFailedLoad"})
+            levels.addEventListener(type, [this](Event& event) {
+                _events += fmt::format("{} {}; ", event.type(), event.getMember("level"));
+            });
+
+        assets.path = _folder.path();
+        for (const char* name : {"Shared", "A", "B"})
+            _folder.write(fmt::format("{}.dvelevel", name),
+                          fmt::format("<things><entity name='{0}Thing'/><group name='{0}'><objectReference "
+                                      "name='{0}Thing'/></group></things>",
+                                      name));
+        _folder.write("notes.txt", "hello");
+    }
+
+    void start(std::string_view descriptions, int initialLevel)
+    {
+        _folder.write("levels.xml", fmt::format("<levels>{}</levels>", descriptions));
+        levels.load("levels.xml", initialLevel);
+    }
+
+    /// Lets the loads end, and gives the events since the last call.
+    std::string settle()
+    {
+        ticks(10);
+        return std::exchange(_events, {});
+    }
+
+    static constexpr const char* twoLevels = R"(
+        <level index="0"><file filename="Shared.dvelevel"/><file filename="A.dvelevel"/><group name="Shared"/><group name="A"/>
+          <resource filename="notes" filelocation="notes.txt"/></level>
+        <level index="1" name="Second"><file filename="Shared.dvelevel"/><file filename="B.dvelevel"/><group name="Shared"/><group name="B"/></level>)";
+
+    LevelManager& levels = DVE::levelManager();
+
+private:
+    TemporaryFolder _folder;
+    std::string _events;
+};
+
+TEST_F(LevelTest, AChangeOfLevelKeepsWhatIsSharedUnlessForced)
+{
+    start(twoLevels, 0);
+    EXPECT_EQ(settle(), "ready -1; levelPreLoad 0; levelLoaded 0; ");
+    const Weak<IEntity> shared = DVE::lookupEntity("SharedThing");
+    const Weak<IEntity> first = DVE::lookupEntity("AThing");
+    ASSERT_TRUE(shared && first);
+
+    levels.loadNextLevel();
+    EXPECT_EQ(settle(), "levelPreUnload 0; levelUnloaded 0; levelPreLoad 1; levelLoaded 1; ");
+    EXPECT_TRUE(shared && !first && DVE::lookup("BThing"));
+
+    levels.loadLevel(1, true);
+    settle();
+    EXPECT_TRUE(!shared && DVE::lookup("SharedThing"));
+
+    levels.unloadCurrentLevel();
+    EXPECT_EQ(settle(), "levelPreUnload 1; levelUnloaded 1; ");
+    EXPECT_FALSE(DVE::templateManager().getXML("BThing"));
+}
+
+TEST_F(LevelTest, ARequestThatSupersedesAnotherGetsAllThatItNeeds)
+{
+    start(twoLevels, -1);
+    settle();
+    levels.loadLevel(0);
+    levels.loadLevel(1);
+    EXPECT_EQ(settle(), "levelPreUnload 0; levelUnloaded 0; levelPreLoad 1; levelLoaded 1; ");
+    EXPECT_TRUE(DVE::lookup("SharedThing") && DVE::lookup("BThing") && !DVE::lookup("AThing"));
+}
+
+TEST_F(LevelTest, ALevelCountsExactlyItsOwnFiles)
+{
+    start(twoLevels, -1);
+    DVE::resourceManager().load<XMLResource>("A.dvelevel");
+    settle();
+    DVE::templateManager().loadFile("B.dvelevel");
+    levels.loadLevel(0);
+    EXPECT_EQ(settle(), "levelPreLoad 0; levelLoaded 0; ");
+    EXPECT_TRUE(DVE::lookup("AThing") && DVE::lookup("SharedThing"));
+}
+
+TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
+{
+    assets.serve("broken.dvelevel", "<things>");
+    start(
+        R"(<level><resource filename="one.xml" external=""/><resource filename="two.xml" external=""/><resource filename="three.xml" external=""/>
+             <resource filename="odd.kind"/><file/><file filename="broken.dvelevel"/><file filename="A.dvelevel"/><group name="A"/></level>)",
+        0);
+    EXPECT_EQ(settle(), "ready -1; levelFailedLoad 0; levelFailedLoad 0; levelFailedLoad 0; levelFailedLoad "
+                        "0; levelPreLoad 0; levelLoaded 0; ");
+    EXPECT_TRUE(DVE::lookup("AThing"));
+    EXPECT_THAT(takeProblems(),
+                testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file"))));
+    EXPECT_THAT(takeReports(), Contains(HasSubstr("broken.dvelevel")));
+}
+
+TEST_F(LevelTest, AWrittenDescriptorReadsBackTheSame)
+{
+    start(std::string(twoLevels) + "<level index='2000000000'/>", -1);
+    settle();
+    const auto print = [&] {
+        const XmlNode root = XmlNode::create("levels");
+        levels.serialize(root);
+        return root.toXmlString();
+    };
+    const std::string written = print();
+    levels.clear();
+    expectProblems("No level is loaded.");
+    levels.deserialize(XmlNode::parse(written));
+    EXPECT_EQ(print(), written);
+    EXPECT_EQ(levels.getlevelIndexByName("Second"), 1);
+    EXPECT_EQ(levels.levelCount(), 3);
+}
+
+} // namespace
+} // namespace dve::test

@@ -1,0 +1,256 @@
+#include "engine/serialization/Serializer.h"
+
+#include "engine/components/DataComponent.h"
+#include "engine/core/OrderedArray.h"
+#include "engine/core/input/InputKey.h"
+#include "engine/core/levels/TemplateManager.h"
+#include "engine/core/objects/DVSet.h"
+#include "engine/core/objects/ObjectType.h"
+#include "engine/resource/DataResource.h"
+#include "support/EngineTest.h"
+
+namespace dve::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class Widget : public EntityComponent {
+    DVE_CLASS(Widget)
+
+public:
+    int count = 1;
+    double speed = 2;
+    bool flag = true;
+    Text label;
+    Value anything;
+    Live<Point> home{{5, 0}};
+    const InputKey* key = nullptr;
+    Ref<ObjectType> mask;
+    Ref<PropertyReference> path;
+    Ref<Array> list;
+    Ref<Dictionary> table;
+    Ref<OrderedArray> ordered;
+    Ref<DataResource> file;
+    Weak<IEntity> entity;
+    Weak<DataComponent> data;
+    std::vector<Point> corners;
+    std::vector<Weak<IEntity>> peers;
+};
+
+void Widget::describe(ClassBuilder<Widget>& type)
+{
+    type.named("test.Widget")
+        .extends<EntityComponent>()
+        .field("count", &Widget::count)
+        .editorData("defaultValue", "1")
+        .field("speed", &Widget::speed)
+        .field("flag", &Widget::flag)
+        .field("label", &Widget::label)
+        .field("anything", &Widget::anything)
+        .field("home", &Widget::home)
+        .field("key", &Widget::key)
+        .field("mask", &Widget::mask)
+        .field("path", &Widget::path)
+        .field("list", &Widget::list)
+        .typeHint("Number")
+        .field("table", &Widget::table)
+        .field("ordered", &Widget::ordered)
+        .field("file", &Widget::file)
+        .field("entity", &Widget::entity)
+        .field("data", &Widget::data)
+        .field("corners", &Widget::corners)
+        .field("peers", &Widget::peers);
+}
+
+class SerializerTest : public EngineTest {
+protected:
+    SerializerTest() { DVE::registerType(classOf<Widget>()); }
+
+    static Ref<IEntity> buildWidget(std::string_view fields)
+    {
+        return build(
+            fmt::format("<entity><component type='Widget' name='W'>{}</component></entity>", fields));
+    }
+
+    static std::string print(const Value& value)
+    {
+        const XmlNode root = XmlNode::create("root");
+        Serializer::instance().serialize(value, root);
+        return root.toXmlString();
+    }
+
+    TemplateManager& templates = DVE::templateManager();
+};
+
+TEST_F(SerializerTest, FieldsAreReadByTheirDeclaredOrGivenType)
+{
+    const std::tuple<const char*, const char*, Value> cases[] = {
+        {"<Count>-3.7</Count>", "@W.count", -3},
+        {"<speed/>", "@W.speed", 2},
+        {"<flag>TRUE</flag>", "@W.flag", false},
+        {"<label><![CDATA[ a ]]></label>", "@W.label", " a "},
+        {"<anything>5</anything>", "@W.anything", "5"},
+        {"<anything type='Number'>1.5</anything>", "@W.anything", 1.5},
+        {"<home><y>9</y></home>", "@W.home.x", 5},
+        {"<key>RETURN</key>", "@W.key", &InputKey::ENTER},
+        {"<mask/>", "@W.mask.bits", 0},
+        {"<list><_>1.5</_><_3>2</_3></list>", "@W.list.3", 2},
+        {"<list childType='int'><_>1.5</_></list>", "@W.list.0", 1},
+        {"<table><__a>x</__a></table>", "@W.table._a", "x"},
+        {"<corners><_/><_><x>4</x></_></corners>", "@W.corners.1.x", 4},
+    };
+    for (const auto& [xml, path, expected] : cases)
+        EXPECT_EQ(get(buildWidget(xml), path), expected) << xml;
+}
+
+TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<COUNT/>", "The field 'COUNT' does not exist on the class test::Widget. (<entity> --> <component "
+                     "name=\"W\"> --> <COUNT>)"},
+        {"<isRegistered>true</isRegistered>", "The field isRegistered could not be set to 'true' due to: "},
+        {"<table><_>1</_></table>", "Cannot add a value to a dictionary without a key."},
+        {"<list><_4000000000>1</_4000000000></list>", "The field 4000000000 could not be set"},
+        {"<key>enter</key>", "enter is not a valid value for this enumeration."},
+        {"<data componentName='Nope'/>",
+         "[data] on entity '' -  Couldn't find component on same entity named 'Nope'"},
+    };
+    for (const auto& [xml, problem] : cases) {
+        EXPECT_EQ(get(buildWidget(std::string(xml) + "<speed>7</speed>"), "@W.speed"), Value(7)) << xml;
+        expectProblems(problem);
+    }
+}
+
+TEST_F(SerializerTest, AnUnknownTypeFailsTheEntityAndLeavesNothingBehind)
+{
+    EXPECT_FALSE(build(
+        "<entity name='Half'><component type='Widget' name='W'><list type='Nope'/></component></entity>"));
+    expectProblems("Failed instantiating 'Half' due to: The class Nope is not defined.");
+    EXPECT_EQ(DVE::lookup("Half"), nullptr);
+}
+
+TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
+{
+    assets.serve("notes.txt", "hello");
+    newEntity("Friend");
+    const auto first = build(R"(<entity name="Bird" alias="Flier">
+        <component type="Widget" name="W">
+          <speed>0.1</speed><flag>false</flag><label><![CDATA[ <x> ]]></label><anything type="int">4</anything>
+          <key>LEFT_ARROW</key><path>@D.lives</path><file filename="notes.txt"/>
+          <mask><typeNames><_>Egg</_><_>Tree</_></typeNames></mask>
+          <list><_ type="Array"><_ type="Point"><x>1</x></_></_><_2 nameReference="Friend"/></list>
+          <table><__hidden type="Boolean">true</__hidden><b>text</b></table>
+          <ordered childType="int"><_1>10</_1><_0>20</_0></ordered>
+          <entity nameReference="Friend"/><data componentName="D"/><corners><_><y>3</y></_></corners>
+        </component>
+        <component type="DataComponent" name="D"><lives type="int">3</lives></component></entity>)");
+    const std::string written = print(first);
+    EXPECT_THAT(written, Not(HasSubstr("<count")));
+    first->destroy();
+
+    const auto second = templates.instantiateEntityFromXML(XmlNode::parse(written).child("entity"));
+    frames(3);
+    EXPECT_EQ(print(second), written);
+    const std::pair<const char*, Value> cases[] = {
+        {"@W.label", " <x> "},        {"@W.anything", 4},          {"@W.list.0.0.x", 1},
+        {"@W.list.2.name", "Friend"}, {"@W.table._hidden", true},  {"@W.ordered.0", 20},
+        {"@W.data.lives", 3},         {"@W.file.isLoaded", true},  {"@W.mask.typeNames.1", "Tree"},
+        {"@W.corners.0.y", 3},        {"@W.key", &InputKey::LEFT},
+    };
+    for (const auto& [path, expected] : cases)
+        EXPECT_EQ(get(second, path), expected) << path;
+}
+
+TEST_F(SerializerTest, TheWriterSkipsACycleOfPlainObjects)
+{
+    const auto object = DynamicObject::of({{"kept", 1}});
+    object->setMember("self", object);
+    EXPECT_THAT(print(object), testing::AllOf(HasSubstr("<kept"), Not(HasSubstr("<self"))));
+    expectProblems("The field self was skipped");
+    object->members().clear();
+}
+
+TEST_F(SerializerTest, AMissingResourceIsReportedForItsField)
+{
+    buildWidget("<file><filename>gone.txt</filename></file>");
+    frames(3);
+    EXPECT_THAT(takeProblems(),
+                testing::Contains("set file - No resource was found with filename gone.txt."));
+    EXPECT_THAT(takeReports(), testing::ElementsAre(HasSubstr("gone.txt")));
+}
+
+TEST_F(SerializerTest, ReferencesResolveWhenTheirTargetIsBuiltEvenInsideTypedLists)
+{
+    const auto early = buildWidget("<peers><_ nameReference='Late'/></peers>");
+    expectProblems("Couldn't resolve reference to named entity 'Late'");
+    const auto late = build("<entity name='Late'/>");
+    expectProblems("After failure, was able to resolve reference to named entity 'Late'");
+    EXPECT_EQ(get(early, "@W.peers.0"), Value(late));
+}
+
+TEST_F(SerializerTest, AnObjectReferenceBuildsAnEntityWithoutDisturbingTheOuterOne)
+{
+    define(R"(<template name="Part"/>
+              <template name="Whole">
+                <component type="Widget" name="W"><data componentName="D"/><entity objectReference="Part"/><anything componentName="D"/></component>
+                <component type="DataComponent" name="D"/></template>
+              <template name="Endless"><component type="Widget" name="W"><entity objectReference="Endless"/></component></template>)");
+    const auto whole = templates.instantiateEntity("Whole");
+    EXPECT_TRUE(get(whole, "@W.entity").as<IEntity>());
+    EXPECT_EQ(get(whole, "@W.anything"), get(whole, "@D"));
+
+    EXPECT_EQ(get(templates.instantiateEntity("Endless"), "@W.entity"), Value(nullptr));
+    expectProblems("'Endless' contains itself through an objectReference.");
+}
+
+TEST_F(SerializerTest, ATemplateChainMergesFieldsAndReplacesLists)
+{
+    define(
+        R"(<template name="Base"><component type="Widget" name="W"><count>5</count><list><_>1</_><_>2</_></list></component></template>
+              <template name="Derived" template="Base" sets="Flock"><component name="W"><list><_>3</_></list></component></template>
+              <template name="A" template="B"/><template name="B" template="A"/>)");
+    const auto made = DVE::makeEntity("Derived", {{"@W.speed", 9}, {"@Extra", makeRef<DataComponent>()}});
+    expectProblems("Auto-creating set 'Flock'.");
+    EXPECT_EQ(fmt::format("{} {} {}", get(made, "@W.count"), get(made, "@W.list"), get(made, "@W.speed")),
+              "5 3 9");
+    EXPECT_TRUE(made->lookupComponentByName("Extra")->isRegistered());
+    EXPECT_TRUE(dynamic_cast<DVSet*>(DVE::lookup("Flock"))->contains(made.get()));
+
+    set(made, "!Base.W.count", 6);
+    EXPECT_EQ(get(made, "!Base.W.count").toString(), "6");
+    EXPECT_EQ(get(templates.instantiateEntity("Base"), "@W.count"), Value(6));
+
+    EXPECT_FALSE(templates.instantiateEntity("A"));
+    expectProblems("Cyclical template detected. B has already been instantiated.");
+}
+
+TEST_F(SerializerTest, GroupsNestAndAFailedBuildDestroysWhatItMade)
+{
+    define(R"(<entity name="One"/><entity name="Two"/>
+              <group name="Inner"><objectReference name="Two"/></group>
+              <group name="Outer"><objectReference name="Nope"/><groupReference name="Inner"/></group>
+              <group name="Broken"><objectReference name="One"/><groupReference name="Missing"/></group>)");
+    EXPECT_THAT(*templates.instantiateGroup("Outer"), testing::ElementsAre(nullptr, testing::NotNull()));
+    expectProblems("Unable to find a template or entity with the name Nope.");
+    DVE::lookup("Outer")->destroy();
+    EXPECT_EQ(DVE::lookup("Two"), nullptr);
+
+    EXPECT_FALSE(templates.instantiateGroup("Broken"));
+    expectProblems("from groupReference in 'Broken' due to: Could not find group 'Missing'");
+    EXPECT_EQ(DVE::lookup("One"), nullptr);
+    EXPECT_EQ(DVE::currentGroup(), DVE::rootGroup());
+}
+
+TEST_F(SerializerTest, FactoriesGetANameOrAnAliasAndSurviveRemovingXml)
+{
+    DVE::defineEntityByFunction("CB_Ball",
+                                [](Text name, Text alias, bool) { return newEntity(name, alias); });
+    templates.removeXML("");
+    EXPECT_EQ(templates.instantiateEntityFromCallBack("Ball", {})->name(), "Ball");
+    EXPECT_TRUE(templates.instantiateEntityFromCallBack("Ball", "Round")->name().isNull());
+    EXPECT_THROW(templates.instantiateGroup("CB_Ball"), Error);
+}
+
+} // namespace
+} // namespace dve::test
