@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "animation/AnimationTypes.h"
+#include "components/basic/BasicTypes.h"
+#include "components/stateMachine/StateMachineTypes.h"
 #include "engine/DVE.h"
 #include "engine/components/AnimatedComponent.h"
 #include "engine/components/DataComponent.h"
@@ -7,14 +10,21 @@
 #include "engine/components/TickedComponent.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
+#include "engine/core/levels/LevelManager.h"
 #include "engine/core/loop/DVTimerObject.h"
 #include "engine/core/objects/DVGroup.h"
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
+#include "engine/resource/ResourceTypes.h"
 #include "engine/scripting/ExpressionReference.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
+#include "platform/PlatformTypes.h"
 #include "screens/BaseScreen.h"
+#include "sound/SoundTypes.h"
+#include "states/StatesTypes.h"
+#include "triggers/TriggerTypes.h"
+#include "vos/VosTypes.h"
 
 namespace dve {
 
@@ -23,7 +33,7 @@ namespace {
 void registerCoreTypes(ClassRegistry& registry)
 {
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
-    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference>();
+    registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen>();
 }
@@ -33,7 +43,16 @@ void registerCoreTypes(ClassRegistry& registry)
 void registerEngineTypes()
 {
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
+    registerPlatformTypes(registry);
     registerCoreTypes(registry);
+    registerResourceTypes(registry);
+    registerSoundTypes(registry);
+    registerTriggerTypes(registry);
+    registerVosTypes(registry);
+    registerStateMachineTypes(registry);
+    registerStatesTypes(registry);
+    registerAnimationTypes(registry);
+    registerBasicTypes(registry);
 }
 
 } // namespace dve
