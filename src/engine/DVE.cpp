@@ -11,6 +11,7 @@
 #include "engine/resource/ResourceManager.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "engine/serialization/TypeUtility.h"
+#include "platform/gpu/GpuSystem.h"
 #include "platform/stage/DeviceInfo.h"
 #include "platform/stage/Stage.h"
 
@@ -40,14 +41,12 @@ void DVE::describe(ClassBuilder<DVE>& type)
         .staticProperty("IS_SHIPPING_BUILD", [] { return IS_SHIPPING_BUILD; })
         .staticProperty("started", &started)
         .staticProperty("mainStage", [] { return &mainStage(); })
+        .staticProperty("renderingMode", &renderingMode)
         .staticProperty("processManager", [] { return &processManager(); })
         .staticProperty("inputManager", [] { return &inputManager(); })
-<<<<<<< HEAD
         .staticProperty("templateManager", [] { return &templateManager(); })
         .staticProperty("levelManager", [] { return &levelManager(); })
-=======
         .staticProperty("resourceManager", [] { return &resourceManager(); })
->>>>>>> resources
         .staticProperty("rootGroup", &rootGroup)
         .staticProperty("currentGroup", &currentGroup)
         .staticMethod("lookup", &lookup)
@@ -82,6 +81,13 @@ Stage& DVE::mainStage()
         throw Error(
             "Cannot retrieve the global stage instance until mainClass has been set to the startup class!");
     return Stage::instance();
+}
+
+std::string DVE::renderingMode()
+{
+    // The surfaces are the stage's, so this fails when that does.
+    mainStage();
+    return std::string(GpuSystem::instance().isAnySurfaceVisible() ? RENDER_GPU : RENDER_CPU);
 }
 
 const VersionDetails& DVE::versionDetails()

@@ -57,6 +57,8 @@ public:
     static DisplayObjectContainer* mainClass();
     /// Throws before `startup`.
     static Stage& mainStage();
+    /// `RENDER_GPU` while a GPU surface shows, else `RENDER_CPU`. Throws before `startup`.
+    static std::string renderingMode();
     static const VersionDetails& versionDetails();
     static const std::map<std::string, std::string>& getStartParameters();
     /// The host of the address from which the program was loaded.

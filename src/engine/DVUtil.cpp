@@ -3,6 +3,7 @@
 #include "engine/debug/Logger.h"
 #include "foundation/Lists.h"
 #include "foundation/Strings.h"
+#include "platform/display/DisplayObject.h"
 #include "platform/stage/Random.h"
 
 #include <bit>
@@ -67,6 +68,19 @@ DVUtil::AABBData DVUtil::createAABBData(double x, double y, double width, double
 Rectangle DVUtil::getBoundsAfterTransformation(const Rectangle& bounds, const Matrix* matrix)
 {
     return matrix ? matrix->transformBounds(bounds) : bounds;
+}
+
+void DVUtil::flipDisplayObject(DisplayObject& object, std::string_view mode)
+{
+    Matrix matrix = object.matrix();
+    if (mode == FLIP_HORIZONTAL) {
+        matrix.a = -matrix.a;
+        matrix.tx += object.width();
+    } else if (mode == FLIP_VERTICAL) {
+        matrix.d = -matrix.d;
+        matrix.ty += object.height();
+    }
+    object.setMatrix(matrix);
 }
 
 int DVUtil::randomRange(int min, int span)

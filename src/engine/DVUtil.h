@@ -6,6 +6,7 @@
 
 namespace dve {
 
+class DisplayObject;
 class Reporter;
 
 /// Small functions that the whole engine shares. Angles are in radians unless a name says degrees.
@@ -51,6 +52,8 @@ struct DVUtil {
     static Rectangle createAABB(double x, double y, double width, double height, double rotation = 0);
     static AABBData createAABBData(double x, double y, double width, double height, double rotation = 0);
     static Rectangle getBoundsAfterTransformation(const Rectangle& bounds, const Matrix* matrix);
+    /// Mirrors the object and moves it on by its own size. A mode that is neither of the two changes nothing.
+    static void flipDisplayObject(DisplayObject& object, std::string_view mode);
 
     /// Unlike `std::clamp` it accepts crossed limits, and NaN comes back as NaN.
     static double clamp(double value, double min = 0, double max = 1)

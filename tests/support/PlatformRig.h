@@ -3,6 +3,7 @@
 #include "platform/audio/SilentAudioOutput.h"
 #include "platform/io/Browser.h"
 #include "platform/io/LocalStores.h"
+#include "platform/stage/Clipboard.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Stage.h"
 #include "support/TestAssets.h"
@@ -35,6 +36,7 @@ private:
 
 public:
     SteppedClock& clock = Runtime::install<Clock, SteppedClock>();
+    MemoryClipboard& clipboard = Runtime::install<Clipboard, MemoryClipboard>();
     Stage& stage = Stage::instance();
     TestAssets& assets = Runtime::install<AssetFolder, TestAssets>();
     LocalStores& stores = Runtime::install<LocalStores>(LocalStores::inMemory);

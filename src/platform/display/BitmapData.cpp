@@ -130,6 +130,13 @@ void BitmapData::fillRect(const Rectangle& area, std::uint32_t color)
     }
 }
 
+void BitmapData::colorTransform(const ColorTransform& colors)
+{
+    for (std::uint32_t& pixel : pixelsForWriting())
+        if (pixel != 0)
+            pixel = storedForm(colors.apply(unpremultiply(pixel)));
+}
+
 void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destination,
                             const CopyOptions& options)
 {

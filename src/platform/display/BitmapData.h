@@ -56,6 +56,8 @@ public:
     Ref<BitmapData> clone() const;
     /// Replaces the pixels; `color` is not premultiplied.
     void fillRect(const Rectangle& area, std::uint32_t color);
+    /// Transforms every pixel that is not fully transparent.
+    void colorTransform(const ColorTransform& colors);
     /// Copies unscaled, to the nearest whole pixel.
     void copyPixels(const BitmapData& source, const Rectangle& sourceRect, Point destination,
                     const CopyOptions& options = {});

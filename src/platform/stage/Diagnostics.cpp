@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <execinfo.h>
 #include <fmt/format.h>
+#include <fstream>
+#include <unistd.h>
 
 namespace dve {
 
@@ -31,6 +33,14 @@ std::string Diagnostics::callStack()
     for (int frame = 1; symbols && frame < count; ++frame)
         stack += fmt::format("\n\tat {}", symbols.get()[frame]);
     return stack;
+}
+
+std::size_t Diagnostics::memoryInUse()
+{
+    std::size_t mappedPages = 0;
+    std::size_t residentPages = 0;
+    std::ifstream("/proc/self/statm") >> mappedPages >> residentPages;
+    return residentPages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
 }
 
 } // namespace dve

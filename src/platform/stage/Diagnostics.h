@@ -29,6 +29,9 @@ public:
     /// The calling functions, innermost first; empty when the system cannot tell.
     static std::string callStack();
 
+    /// The bytes of the process that are in main memory; 0 when the system cannot tell.
+    static std::size_t memoryInUse();
+
     /// Takes the reports instead of standard error, when set.
     std::function<void(const std::string&)> sink;
     /// How many errors `guard` has caught.

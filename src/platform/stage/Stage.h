@@ -29,6 +29,14 @@ public:
     /// Also becomes the screen resolution that the device reports.
     void setStageSize(int width, int height);
 
+    /// The stage fills the screen at its own logical size.
+    int fullScreenWidth() const { return _width; }
+    int fullScreenHeight() const { return _height; }
+
+    /// The frames to a second at which a window runs: `frameRate`, unless it is lowered for a slow device.
+    int nominalFrameRate() const { return _nominalFrameRate; }
+    void setNominalFrameRate(int rate) { _nominalFrameRate = std::max(rate, 1); }
+
     /// The pointer's last position on the stage.
     Point pointer() const { return _pointer; }
 
@@ -69,6 +77,7 @@ public:
 private:
     int _width = 1920;
     int _height = 1080;
+    int _nominalFrameRate = frameRate;
     Point _pointer;
     KeyboardRouter _keyboard{*this};
     PointerRouter _pointerRouter{*this};

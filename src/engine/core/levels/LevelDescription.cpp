@@ -1,6 +1,7 @@
 #include "engine/core/levels/LevelDescription.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/resource/Resource.h"
 #include "engine/resource/bundle/ResourceBundle.h"
 #include "engine/serialization/TypeUtility.h"
 

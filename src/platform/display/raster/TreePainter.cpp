@@ -25,13 +25,6 @@ double filterReach(const DisplayObject& object, const Matrix& toPixels)
     return std::min(maxFilterReach, reach);
 }
 
-void transformColors(BitmapData& layer, const ColorTransform& colors)
-{
-    for (std::uint32_t& pixel : layer.pixelsForWriting())
-        if (pixel != 0)
-            pixel = premultiply(colors.apply(unpremultiply(pixel)));
-}
-
 } // namespace
 
 void TreePainter::paint(const DisplayObject& object, Canvas canvas, const ColorTransform& colors,
@@ -96,7 +89,7 @@ void TreePainter::paintThroughLayer(const DisplayObject& object, const Canvas& c
     for (const ShadowFilter& filter : object.filters())
         filter.transformed(filterSpace(object, canvas.matrix)).apply(*layer);
     if (!colors.onlyFades())
-        transformColors(*layer, colors);
+        layer->colorTransform(colors);
     canvas.blendLayer(*layer, area.topLeft(), blendMode);
 }
 

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/gpu/gl/Compositor.h"
+
+#include <optional>
+
+struct SDL_Window;
+
+namespace dve {
+
+/// An SDL window with a current OpenGL ES 2 context. There can be one at a time, and it must not outlive the
+/// runtime.
+class GlWindow {
+public:
+    enum class Mode { Windowed, FullScreen, Offscreen };
+
+    /// An `Error` that names the cause if there is no display or no GL.
+    GlWindow(const std::string& title, Mode mode);
+    GlWindow(const GlWindow&) = delete;
+
+    /// In the units of mouse positions, and in pixels; they differ on a high-density display.
+    Point size() const;
+    Point pixelSize() const;
+    bool isMinimized() const;
+
+    Compositor& compositor() { return *_compositor; }
+    /// Shows what has been drawn.
+    void present();
+    /// Gives up the context with all that is in it, makes a new one and tells the GPU kits.
+    void replaceContext();
+
+private:
+    /// Keeps SDL's video system running.
+    struct Video {
+        explicit Video(Mode mode);
+        ~Video();
+    };
+
+    void createContext();
+
+    Video _video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
+    std::unique_ptr<void, void (*)(void*)> _context;
+    std::optional<Compositor> _compositor;
+};
+
+} // namespace dve

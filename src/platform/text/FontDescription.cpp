@@ -1,0 +1,76 @@
+#include "platform/text/FontDescription.h"
+
+#include "platform/display/BitmapData.h"
+
+namespace dve {
+
+namespace {
+
+constexpr double longest = BitmapData::maxSide;
+
+/// An absent attribute counts as 0.
+double number(const XmlNode& element, std::string_view name, double least, double most = longest)
+{
+    const std::string text = element.attribute(name);
+    const double value = stringToNumber(text);
+    if (!(value >= least && value <= most))
+        throw FormatError(fmt::format("A bitmap font cannot have the {} \"{}\".", name, text));
+    return value;
+}
+
+char32_t character(const XmlNode& element, std::string_view name)
+{
+    // Some tools give the glyph for missing characters the id -1.
+    return toUint32(number(element, name, -1, 0x10FFFF));
+}
+
+Glyph readGlyph(const XmlNode& element)
+{
+    return {.region = {number(element, "x", 0), number(element, "y", 0), number(element, "width", 0),
+                       number(element, "height", 0)},
+            .offset = {number(element, "xoffset", -longest), number(element, "yoffset", -longest)},
+            .advance = number(element, "xadvance", -longest)};
+}
+
+std::uint64_t pairKey(char32_t first, char32_t second)
+{
+    return std::uint64_t{first} << 32 | second;
+}
+
+} // namespace
+
+FontDescription::FontDescription(const XmlNode& font)
+{
+    const XmlNode info = font.child("info");
+    const XmlNode common = font.child("common");
+    const XmlNode chars = font.child("chars");
+    if (!info || !common || !chars)
+        throw FormatError("A bitmap font needs the elements info, common and chars.");
+
+    _face = info.attribute("face");
+    _lineHeight = number(common, "lineHeight", 1);
+    // A negative size only tells how the font was measured when it was made.
+    _size = std::abs(number(info, "size", -longest));
+    if (_size < 1)
+        _size = _lineHeight;
+
+    for (const XmlNode& element : chars.children("char"))
+        _glyphs[character(element, "id")] = readGlyph(element);
+    for (const XmlNode& element : font.child("kernings").children("kerning"))
+        _kernings[pairKey(character(element, "first"), character(element, "second"))] =
+            number(element, "amount", -longest);
+}
+
+const Glyph* FontDescription::glyph(char32_t character) const
+{
+    const auto found = _glyphs.find(character);
+    return found == _glyphs.end() ? nullptr : &found->second;
+}
+
+double FontDescription::kerning(char32_t first, char32_t second) const
+{
+    const auto found = _kernings.find(pairKey(first, second));
+    return found == _kernings.end() ? 0 : found->second;
+}
+
+} // namespace dve

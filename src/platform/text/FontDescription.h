@@ -1,0 +1,43 @@
+#pragma once
+
+#include "foundation/markup/XmlNode.h"
+
+#include <unordered_map>
+
+namespace dve {
+
+/// One character of a bitmap font.
+struct Glyph {
+    /// Where its picture lies on the page image.
+    Rectangle region;
+    /// From the pen, which is at the top of the line, to the picture's top-left corner.
+    Point offset;
+    /// How far the pen moves on.
+    double advance = 0;
+};
+
+/// The glyphs and metrics of a bitmap font with one page image, as an XML ".fnt" file gives them.
+class FontDescription {
+public:
+    /// Reads the file's root element; a `FormatError` if it is no font or its numbers make no sense.
+    explicit FontDescription(const XmlNode& font);
+
+    const std::string& face() const { return _face; }
+    /// The size at which glyphs are drawn unscaled.
+    double size() const { return _size; }
+    double lineHeight() const { return _lineHeight; }
+
+    /// Null for a character that the font lacks.
+    const Glyph* glyph(char32_t character) const;
+    /// What the pen moves by between the two characters, beyond the first one's advance.
+    double kerning(char32_t first, char32_t second) const;
+
+private:
+    std::string _face;
+    double _size;
+    double _lineHeight;
+    std::unordered_map<char32_t, Glyph> _glyphs;
+    std::unordered_map<std::uint64_t, double> _kernings;
+};
+
+} // namespace dve

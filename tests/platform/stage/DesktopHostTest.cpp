@@ -1,0 +1,55 @@
+#include "platform/stage/DesktopHost.h"
+
+#include "platform/stage/SystemEvents.h"
+#include "support/PlatformTest.h"
+
+#include <SDL.h>
+
+namespace dve::test {
+namespace {
+
+class DesktopHostTest : public PlatformTest {
+protected:
+    int runWithDriver(const char* driver, const std::function<void()>& start)
+    {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, driver, SDL_HINT_OVERRIDE);
+        stage.setStageSize(64, 32);
+        return DesktopHost::run({.title = "Test"}, start);
+    }
+};
+
+TEST_F(DesktopHostTest, ClosingAnnouncesTheExitAndLeavesTimeForOneMoreTick)
+{
+    std::int64_t exitTime = -1;
+    std::int64_t lastFrameTime = -1;
+    bool sawQuit = false;
+    SystemEvents::instance().received.add([&](const SDL_Event& event) { sawQuit |= event.type == SDL_QUIT; });
+    stage.addEventListener(Event::EXITING, [&] { exitTime = clock.milliseconds(); });
+    stage.addEventListener(Event::ENTER_FRAME, [&] {
+        lastFrameTime = clock.milliseconds();
+        clock.advance(20);
+    });
+
+    const int status = runWithDriver("offscreen", [] {
+        for (const Uint32 type : {SDL_RENDER_DEVICE_RESET, SDL_QUIT}) {
+            SDL_Event event{.type = type};
+            SDL_PushEvent(&event);
+        }
+    });
+    EXPECT_EQ(status, 0);
+    EXPECT_TRUE(sawQuit);
+    EXPECT_EQ(exitTime, 20);
+    EXPECT_EQ(lastFrameTime, 60);
+}
+
+TEST_F(DesktopHostTest, WithoutADisplayOrGlOneLineNamesTheCause)
+{
+    for (const auto& [driver, cause] :
+         {std::pair{"absent", "Cannot open a display: "}, {"dummy", "OpenGL ES 2"}}) {
+        EXPECT_EQ(runWithDriver(driver, [] { ADD_FAILURE(); }), 1);
+        EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr(cause)));
+    }
+}
+
+} // namespace
+} // namespace dve::test
