@@ -37,10 +37,13 @@ void AnimationController::describe(ClassBuilder<AnimationController>& type)
 
 Name AnimationController::currentAnimationName() const
 {
-    if (_currentAnimation && animations)
-        for (const auto& [name, animation] : animations->members().entries())
-            if (animation.object() == _currentAnimation.get())
-                return name;
+    if (!_currentAnimation || !animations)
+        return {};
+    if (_currentAnimation == animationNamed(_lastNameFound))
+        return _lastNameFound;
+    for (const Name name : animations->memberNames())
+        if (_currentAnimation == animationNamed(name))
+            return _lastNameFound = name;
     return {};
 }
 
@@ -65,9 +68,9 @@ void AnimationController::setAnimation(AnimationControllerInfo& animation)
     if (const auto former = std::exchange(_currentAnimation, nullptr))
         send(former->completeEvent);
     _currentAnimation = next;
-    send(next->startEvent);
     if (!next->spriteSheet)
         Logger::warn(this, "setAnimation", "The animation has no sprite sheet, if this is intended ignore!");
+    send(next->startEvent);
 
     _currentAnimationStartTime =
         currentAnimationStartTimeReference ? read(currentAnimationStartTimeReference).toNumber() : now();

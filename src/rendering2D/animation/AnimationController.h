@@ -55,6 +55,8 @@ private:
     void show(const AnimationControllerInfo& animation, int frameIndex);
 
     Ref<AnimationControllerInfo> _currentAnimation;
+    /// Rules read the name in every tick, and this spares them the search.
+    mutable Name _lastNameFound;
     /// In milliseconds.
     double _currentAnimationDuration = 0;
     double _currentAnimationStartTime = 0;
