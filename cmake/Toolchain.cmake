@@ -13,6 +13,8 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
 else()
     # Without this, the compiler cache could not reuse a precompiled header.
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Debian 12's standard library uses a deprecated function of its own in std::stable_sort.
+    add_compile_options(-Wno-deprecated-declarations)
 endif()
 if(QUILLMOOR_WERROR)
     add_compile_options(-Werror)

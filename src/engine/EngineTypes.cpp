@@ -1,5 +1,8 @@
 #include "engine/EngineTypes.h"
 
+#include "animation/AnimationTypes.h"
+#include "components/basic/BasicTypes.h"
+#include "components/stateMachine/StateMachineTypes.h"
 #include "engine/DVE.h"
 #include "engine/components/AnimatedComponent.h"
 #include "engine/components/DataComponent.h"
@@ -22,6 +25,9 @@
 #include "screens/BaseScreen.h"
 #include "screens/BaseScreenG2D.h"
 #include "sound/SoundTypes.h"
+#include "states/StatesTypes.h"
+#include "triggers/TriggerTypes.h"
+#include "vos/VosTypes.h"
 
 namespace dve {
 
@@ -46,6 +52,12 @@ void registerEngineTypes()
     registerSoundTypes(registry);
     registerRendering2DTypes(registry);
     registerGpu2DTypes(registry);
+    registerTriggerTypes(registry);
+    registerVosTypes(registry);
+    registerStateMachineTypes(registry);
+    registerStatesTypes(registry);
+    registerAnimationTypes(registry);
+    registerBasicTypes(registry);
 }
 
 } // namespace dve

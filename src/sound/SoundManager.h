@@ -46,7 +46,7 @@ public:
     /// Mixes anew the sounds whose settings have changed.
     void onTick(double deltaTime) override;
     bool ignoreTimeScale() const override { return _ignoreTimeScale; }
-    void setIgnoreTimeScale(bool ignore) { _ignoreTimeScale = ignore; }
+    void setIgnoreTimeScale(bool ignore) override { _ignoreTimeScale = ignore; }
 
     /// `play` refuses while there are more than this, so one more can be heard.
     int maxConcurrentSounds = 5;

@@ -58,6 +58,17 @@ public:
     /// A copy, so that a walk over it may change the table.
     std::vector<Entry> entries() const;
 
+    /// Whether an entry passes the test; none after it is tried. It allocates nothing, and the test may
+    /// change the table.
+    template <class Test>
+    bool anyOf(Test test) const
+    {
+        for (std::size_t position = 0; position < _entries.size(); ++position)
+            if (isLive(position) && test(Entry(_entries[position])))
+                return true;
+        return false;
+    }
+
 private:
     void append(Name name, Value value);
     bool isLive(std::size_t position) const { return _index.find(_entries[position].name) == position; }

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerBasicTypes(ClassRegistry& registry);
+
+} // namespace dve

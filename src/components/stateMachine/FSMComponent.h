@@ -1,0 +1,35 @@
+#pragma once
+
+#include "components/stateMachine/Machine.h"
+#include "engine/components/TickedComponent.h"
+
+namespace dve {
+
+/// Gives an entity a state machine, and ticks it.
+class FSMComponent : public TickedComponent {
+    DVE_CLASS(FSMComponent)
+
+public:
+    const Ref<Machine>& stateMachine() const { return _stateMachine; }
+    void setStateMachine(Ref<Machine> machine);
+
+    /// The name of the machine's state. A write of a name that is no state's does nothing, silently.
+    Text currentState() const { return _stateMachine ? _stateMachine->currentStateName() : Text(); }
+    void setCurrentState(Name name);
+
+    void onTick(double deltaTime) override;
+
+    /// Holds the transitions back; the state can still be written.
+    bool paused = false;
+
+protected:
+    void onAdd() override;
+    void onRemove() override;
+
+private:
+    void bindMachineTo(IEntity* entity) const;
+
+    Ref<Machine> _stateMachine = makeRef<Machine>();
+};
+
+} // namespace dve

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "components/stateMachine/StateTable.h"
+#include "engine/entity/EntityComponent.h"
+
+namespace dve {
+
+/// A table of states that any number of thinking machines share.
+class MachineDescription : public EntityComponent, public StateTable {
+    DVE_CLASS(MachineDescription)
+};
+
+} // namespace dve

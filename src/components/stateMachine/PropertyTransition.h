@@ -1,0 +1,26 @@
+#pragma once
+
+#include "components/stateMachine/Transition.h"
+#include "triggers/Literal.h"
+
+namespace dve {
+
+/// A transition that is open while a property has a certain text form.
+class PropertyTransition : public Transition {
+    DVE_CLASS(PropertyTransition)
+
+public:
+    using Transition::Transition;
+
+    const Text& value() const { return _value.text(); }
+    void setValue(Text value) { _value = Literal(std::move(value)); }
+
+    bool evaluate(IMachine* machine) override;
+
+    Ref<PropertyReference> property;
+
+private:
+    Literal _value;
+};
+
+} // namespace dve

@@ -1,0 +1,18 @@
+#include "triggers/Literal.h"
+
+namespace dve {
+
+Literal::Literal(Text text)
+    : _text(std::move(text)), _number(Value(_text).toNumber()),
+      _spellsNumber(_text == numberToString(_number))
+{
+}
+
+bool Literal::isTextOf(const Value& value) const
+{
+    if (value.isNumber())
+        return _spellsNumber && haveSameText(value, _number);
+    return haveSameText(value, _text);
+}
+
+} // namespace dve

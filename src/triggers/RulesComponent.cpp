@@ -1,0 +1,137 @@
+#include "triggers/RulesComponent.h"
+
+#include "engine/debug/Logger.h"
+#include "foundation/Lists.h"
+#include "triggers/Ownership.h"
+
+namespace dve {
+
+void RulesComponent::describe(ClassBuilder<RulesComponent>& type)
+{
+    using Self = RulesComponent;
+    type.named("com.orvane.dve.triggers.RulesComponent")
+        .extends<TickedComponent>()
+        .field("conditionsRule", &Self::conditionsRule)
+        .editorData("inspectable", "false")
+        .field("conditionsList", &Self::conditionsList)
+        .editorData("inspectable", "false")
+        .property("actionsList", &Self::actionsList, &Self::setActionsList)
+        .editorData("inspectable", "false")
+        .property("otherwiseActionsList", &Self::otherwiseActionsList, &Self::setOtherwiseActionsList)
+        .editorData("inspectable", "false");
+    describeTrigger(type);
+}
+
+void RulesComponent::setActionsList(ActionList actions)
+{
+    _actionsList = std::move(actions);
+    setOwnerOfActions(_actionsList, this);
+}
+
+void RulesComponent::setOtherwiseActionsList(ActionList actions)
+{
+    _otherwiseActionsList = std::move(actions);
+    setOwnerOfActions(_otherwiseActionsList, this);
+}
+
+void RulesComponent::addCondition(const Ref<ConditionDataVO>& condition)
+{
+    if (condition && adoptCondition(*condition))
+        conditionsList.push_back(condition);
+}
+
+void RulesComponent::removeCondition(Ref<ConditionDataVO> condition)
+{
+    if (condition && eraseLast(conditionsList, condition))
+        condition->destroy();
+}
+
+void RulesComponent::addAction(const Ref<IAction>& action, bool otherwise)
+{
+    if (!action)
+        return;
+    (otherwise ? _otherwiseActionsList : _actionsList).push_back(action);
+    action->setOwner(this);
+}
+
+void RulesComponent::removeAction(Ref<IAction> action)
+{
+    if (action && (eraseLast(_actionsList, action) || eraseLast(_otherwiseActionsList, action)))
+        action->destroy();
+}
+
+void RulesComponent::onTick(double)
+{
+    if (isRegistered())
+        execute();
+}
+
+void RulesComponent::execute()
+{
+    const Ref<Object> keepAlive = this;
+    if (conditionsHold()) {
+        stopList(_otherwiseActionsList);
+        runList(_actionsList, _initialRun);
+        _initialRun = false;
+        _initialStop = true;
+    } else {
+        runList(_otherwiseActionsList, _initialStop);
+        if (std::exchange(_initialStop, false))
+            stopList(_actionsList);
+        _initialRun = true;
+    }
+}
+
+void RulesComponent::onAdd()
+{
+    TickedComponent::onAdd();
+    for (const auto& condition : conditionsList)
+        if (condition)
+            adoptCondition(*condition);
+    setOwnerOfActions(_actionsList, this);
+    setOwnerOfActions(_otherwiseActionsList, this);
+}
+
+void RulesComponent::onRemove()
+{
+    TickedComponent::onRemove();
+    destroyAndDrop(conditionsList);
+    destroyAndDrop(_actionsList);
+    destroyAndDrop(_otherwiseActionsList);
+}
+
+bool RulesComponent::adoptCondition(const ConditionDataVO& condition)
+{
+    if (!condition.data) {
+        Logger::error(this, "addCondition",
+                      "A rule condition needs to have data to be evaluated. Data is missing!");
+        return false;
+    }
+    if (owner())
+        condition.data->setOwner(owner());
+    return true;
+}
+
+bool RulesComponent::conditionsHold() const
+{
+    const auto dataOf = [](const Ref<ConditionDataVO>& entry) { return entry ? entry->data : nullptr; };
+    return conditionsList.empty() || ConditionsRule::holds(conditionsRule, conditionsList, dataOf);
+}
+
+void RulesComponent::runList(const ActionList& list, bool firstRun)
+{
+    forEachAction(list, [&](IAction& action) {
+        action.setOwner(this);
+        runIfDue(action, firstRun);
+    });
+}
+
+void RulesComponent::stopList(const ActionList& list)
+{
+    forEachAction(list, [this](IAction& action) {
+        action.stop();
+        _lastReturn = {};
+    });
+}
+
+} // namespace dve

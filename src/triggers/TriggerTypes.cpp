@@ -1,0 +1,41 @@
+#include "triggers/TriggerTypes.h"
+
+#include "foundation/reflection/ClassRegistry.h"
+#include "triggers/LogicMapComponent.h"
+#include "triggers/RulesComponent.h"
+#include "triggers/TriggerComponent.h"
+#include "triggers/actions/ActionType.h"
+#include "triggers/actions/BaseAction.h"
+#include "triggers/actions/external/GoToURLAction.h"
+#include "triggers/actions/external/LocalStorageAction.h"
+#include "triggers/actions/external/URLLoaderAction.h"
+#include "triggers/actions/flow/ConditionalTriggerAction.h"
+#include "triggers/actions/flow/GroupTriggerAction.h"
+#include "triggers/actions/flow/LogAction.h"
+#include "triggers/actions/flow/LoopAction.h"
+#include "triggers/actions/flow/TimerAction.h"
+#include "triggers/actions/game/ChangeLevelAction.h"
+#include "triggers/actions/game/PauseGameAction.h"
+#include "triggers/actions/game/SimulateInputAction.h"
+#include "triggers/actions/game/TimeShiftAction.h"
+#include "triggers/actions/game/UnPauseGameAction.h"
+#include "triggers/actions/properties/ConstrainProperty.h"
+#include "triggers/actions/properties/InterpolateAction.h"
+#include "triggers/actions/properties/MethodInvoker.h"
+#include "triggers/actions/properties/PropertySetter.h"
+#include "triggers/actions/properties/TogglePropertyAction.h"
+
+namespace dve {
+
+void registerTriggerTypes(ClassRegistry& registry)
+{
+    registry.add<LogicMapComponent, RulesComponent, TriggerComponent>();
+    registry.add<ActionType, BaseAction>();
+    registry.add<ConstrainProperty, InterpolateAction, MethodInvoker, PropertySetter, TogglePropertyAction>();
+    registry.add<ConditionalTriggerAction, GroupTriggerAction, LogAction, LoopAction, TimerAction>();
+    registry
+        .add<ChangeLevelAction, PauseGameAction, SimulateInputAction, TimeShiftAction, UnPauseGameAction>();
+    registry.add<GoToURLAction, LocalStorageAction, URLLoaderAction>();
+}
+
+} // namespace dve

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/entity/IEntity.h"
+#include "engine/scripting/ExpressionReference.h"
+#include "triggers/Ownership.h"
+#include "triggers/actions/IAction.h"
+
+namespace dve {
+
+/// The base of actions: it knows the owning component, and reads paths and expressions on that one's entity.
+///
+/// An override of `destroy` lets go of what the action owns with `destroyAndDrop`, then calls this base.
+class BaseAction : public Object, public IAction {
+    DVE_CLASS(BaseAction)
+
+public:
+    explicit BaseAction(const ActionType& type = ActionType::ONETIME) : _type(type) {}
+
+    Value execute() override { return {}; }
+    void updateGlobalExpressionProperty() override {}
+    void clearGlobalExpressionProperty() override {}
+    void stop() override { _stopped = true; }
+    void destroy() override;
+
+    void setOwner(ITriggerComponent* owner) override;
+    ITriggerComponent* owner() const final { return _owner.get(); }
+    const Text& label() const final { return _label; }
+    void setLabel(Text label) final { _label = std::move(label); }
+    const ActionType& type() const final { return _type; }
+    bool isDestroyed() const final { return _destroyed; }
+    bool isStopped() const { return _stopped; }
+
+    /// Null while the owner has no entity, and once the action is destroyed.
+    Ref<IEntity> entity() const;
+    /// A literal's own text, or the text form of what a path leads to; none for null and undefined.
+    Text getPropertyReferenceValue(const Ref<PropertyReference>& reference,
+                                   const Value& defaultValue = nullptr) const;
+    /// With the entity as `Self`. Undefined without an expression.
+    Value getExpressionValue(const Ref<ExpressionReference>& expression) const;
+
+protected:
+    void clearStopped() { _stopped = false; }
+
+    // For child and follow-up actions; each does nothing for null.
+    void adoptChild(const Ref<IAction>& child) const;
+    /// Gives the child this action's owner and runs it, unless this action has been destroyed.
+    void runChild(Ref<IAction> child) const;
+    static void stopChild(Ref<IAction> child);
+
+private:
+    const ActionType& _type;
+    Weak<ITriggerComponent> _owner;
+    Text _label;
+    bool _stopped = false;
+    bool _destroyed = false;
+};
+
+} // namespace dve

@@ -1,0 +1,98 @@
+#include "triggers/actions/external/LocalStorageAction.h"
+
+#include "engine/components/DataComponent.h"
+#include "engine/debug/Logger.h"
+#include "foundation/Strings.h"
+#include "platform/io/LocalStores.h"
+
+namespace dve {
+
+namespace {
+
+void loadComponent(IEntityComponent& component, const LocalStore& store)
+{
+    std::vector<Name> keys = store.keys();
+    if (auto* data = dynamic_cast<DataComponent*>(&component)) {
+        for (const Name key : keys)
+            data->setMember(key, store.get(key));
+    } else if (const Member* addItemAt = component.objectClass().findMember("addItemAt")) {
+        std::ranges::sort(keys, {}, [](Name key) { return toUtf16(key.str()); });
+        for (std::size_t position = 0; position < keys.size(); ++position)
+            addItemAt->invoke(component, std::array<Value, 2>{keys[position], position});
+    }
+}
+
+void saveMembers(const Value& holder, LocalStore& store)
+{
+    if (Object* object = holder.object())
+        for (const Name name : object->memberNames())
+            store.set(name, object->getMember(name));
+}
+
+} // namespace
+
+void LocalStorageAction::describe(ClassBuilder<LocalStorageAction>& type)
+{
+    using Self = LocalStorageAction;
+    type.named("com.orvane.dve.triggers.actions.LocalStorageAction")
+        .extends<BaseAction>()
+        .field("actionType", &Self::actionType)
+        .field("storageLocationNameExpression", &Self::storageLocationNameExpression)
+        .field("storageKeyExpression", &Self::storageKeyExpression)
+        .field("valueExpression", &Self::valueExpression)
+        .field("storageLocationReference", &Self::storageLocationReference)
+        .field("storageDataReference", &Self::storageDataReference)
+        .staticProperty("LOAD", [] { return LOAD; })
+        .staticProperty("STORE", [] { return STORE; });
+}
+
+Value LocalStorageAction::execute()
+{
+    const Text storeName = getExpressionValue(storageLocationNameExpression).toText();
+    const Value value = getExpressionValue(valueExpression);
+    const Text key = getExpressionValue(storageKeyExpression).toText();
+    const Ref<IEntity> target = entity();
+    if (!target)
+        return {};
+    if (storeName.empty())
+        Logger::warn(this, "execute", "Local Storage on entity [{}] names no store.", target->name());
+    else if (actionType == LOAD)
+        load(*target, LocalStores::instance().open(storeName.str()), key);
+    else if (actionType == STORE)
+        save(*target, LocalStores::instance().open(storeName.str()), key, value);
+    return {};
+}
+
+void LocalStorageAction::destroy()
+{
+    destroyAndDrop(storageLocationNameExpression);
+    destroyAndDrop(storageKeyExpression);
+    destroyAndDrop(valueExpression);
+    destroyAndDrop(storageDataReference);
+    BaseAction::destroy();
+}
+
+void LocalStorageAction::load(IEntity& target, const LocalStore& store, const Text& key) const
+{
+    if (storageDataReference) {
+        const Value holder = target.getProperty(storageDataReference);
+        if (auto* component = holder.as<IEntityComponent>())
+            loadComponent(*component, store);
+    } else if (!key.isNull()) {
+        if (const Value stored = store.get(key.toName()); !stored.isUndefined())
+            target.setProperty(storageLocationReference, stored);
+    }
+}
+
+void LocalStorageAction::save(IEntity& target, LocalStore& store, const Text& key, const Value& value) const
+{
+    if (storageDataReference)
+        saveMembers(target.getProperty(storageDataReference), store);
+    else if (key.isNull())
+        Logger::warn(this, "execute", "Local Storage on entity [{}] names no key.", target.name());
+    else
+        store.set(key.toName(), value);
+    store.flush();
+}
+
+} // namespace dve

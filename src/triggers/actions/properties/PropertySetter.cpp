@@ -1,0 +1,84 @@
+#include "triggers/actions/properties/PropertySetter.h"
+
+#include "engine/debug/Logger.h"
+
+namespace dve {
+
+void PropertySetter::describe(ClassBuilder<PropertySetter>& type)
+{
+    type.named("com.dorvik.triggers.actions.PropertySetter")
+        .extends<BaseAction>()
+        .field("property", &PropertySetter::property)
+        .typeHint("com.dorvik.engine.entity.PropertyReference")
+        .field("source", &PropertySetter::source)
+        .field("passReferences", &PropertySetter::passReferences)
+        .field("propertyType", &PropertySetter::propertyType);
+}
+
+Value PropertySetter::execute()
+{
+    const Ref<IEntity> target = entity();
+    if (!target)
+        return {};
+    const Value value = sourceValue(*target);
+    // Both the read and the write can start rules that destroy the entity.
+    if (!isDestroyed())
+        write(*target, value);
+    return isDestroyed() ? Value() : readBack(*target);
+}
+
+void PropertySetter::destroy()
+{
+    if (auto* expression = source.as<ExpressionReference>())
+        expression->destroy();
+    source = nullptr;
+    property = nullptr;
+    BaseAction::destroy();
+}
+
+Value PropertySetter::sourceValue(IEntity& target) const
+{
+    if (auto* expression = source.as<ExpressionReference>())
+        return getExpressionValue(expression);
+    if (auto* path = passReferences ? source.as<PropertyReference>() : nullptr)
+        return target.getProperty(path);
+    return source;
+}
+
+Value PropertySetter::converted(Value value) const
+{
+    if (propertyType == PROPERTYTYPES_INT)
+        return value.toInt32();
+    if (propertyType == PROPERTYTYPES_NUMBER)
+        return value.toNumber();
+    if (propertyType == PROPERTYTYPES_UINT || propertyType == PROPERTYTYPES_COLOR)
+        return value.toUint32();
+    if (propertyType == PROPERTYTYPES_STRING && !value.isText())
+        return value.toString();
+    return value;
+}
+
+void PropertySetter::write(IEntity& target, const Value& value) const
+{
+    const Text componentName = owner() ? owner()->component().name() : Text();
+    try {
+        if (!property)
+            throw ReferenceError("There is no property to set.");
+        target.setProperty(property, converted(value));
+    } catch (const Error& error) {
+        Logger::error(this, "execute", "PropertySetter on component [{}] and entity ({}) Failed: {}",
+                      componentName, target.name(), error.what());
+    }
+}
+
+Value PropertySetter::readBack(IEntity& target) const
+{
+    try {
+        return target.getProperty(property);
+    } catch (const ReferenceError&) {
+        // A write-only property has taken its value all the same.
+        return {};
+    }
+}
+
+} // namespace dve

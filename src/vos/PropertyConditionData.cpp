@@ -1,0 +1,122 @@
+#include "vos/PropertyConditionData.h"
+
+#include "engine/entity/PropertyResolver.h"
+#include "triggers/Ownership.h"
+
+namespace dve {
+
+namespace {
+
+bool lacksLastMember(IEntity& entity, PropertyReference& path)
+{
+    const PropertyInfo info = PropertyResolver(entity, path, false).reuseOrResolve();
+    const Object* parent = info.propertyParent.object();
+    return parent && info.propertyName && !parent->hasMember(*info.propertyName);
+}
+
+} // namespace
+
+void PropertyConditionData::describe(ClassBuilder<PropertyConditionData>& type)
+{
+    using Self = PropertyConditionData;
+    type.named("com.orvane.dve.vos.PropertyConditionData")
+        .implements<IConditionData>()
+        .constructor([](Name operand) { return makeRef<Self>(operand); }, {"="})
+        .property("conditionalOperand", &Self::conditionalOperand, &Self::setConditionalOperand)
+        .field("inputType", &Self::inputType)
+        .field("toProperty", &Self::toProperty)
+        .field("toExpProperty", &Self::toExpProperty)
+        .field("valueProperty", &Self::valueProperty)
+        .property("owner", &Self::owner, &Self::setOwner)
+        .editorIgnore()
+        .method("evaluate", &Self::evaluate)
+        .staticProperty("PROPERTY_TYPE", [] { return PROPERTY_TYPE; })
+        .staticProperty("EXPRESSION_TYPE", [] { return EXPRESSION_TYPE; });
+}
+
+void PropertyConditionData::setConditionalOperand(Name operand)
+{
+    static const std::unordered_map<Name, Test> tests = {
+        {"=", Test::Equal},   {"!=", Test::Unequal},     {">", Test::Greater}, {">=", Test::AtLeast},
+        {"<", Test::Less},    {"<=", Test::AtMost},      {"true", Test::True}, {"false", Test::False},
+        {"isset", Test::Set}, {"isnotset", Test::NotSet}};
+    const auto found = tests.find(operand);
+    _test = found == tests.end() ? Test::Never : found->second;
+    _conditionalOperand = operand;
+}
+
+bool PropertyConditionData::evaluate()
+{
+    const Ref<IEntity> entity = _owner.lock();
+    if (!entity)
+        return false;
+    noticeComparandChange();
+    const Value pathValue = _comparandIsPath ? entity->getProperty(valueProperty) : Value();
+    const Value tested = readTestedValue(*entity);
+
+    switch (_test) {
+    case Test::True:
+        return tested.toBoolean();
+    case Test::False:
+        return !tested.toBoolean() || (tested.isText() && tested.text() == "false");
+    case Test::Set:
+        return !tested.isNone();
+    case Test::NotSet:
+        return tested.isNone();
+    default:
+        return (inputType == PROPERTY_TYPE || inputType == EXPRESSION_TYPE) && compare(tested, pathValue);
+    }
+}
+
+void PropertyConditionData::destroy()
+{
+    _owner = nullptr;
+    destroyAndDrop(valueProperty);
+    destroyAndDrop(toExpProperty);
+    toProperty = nullptr;
+}
+
+void PropertyConditionData::noticeComparandChange()
+{
+    const TextData* present = valueProperty ? valueProperty->property().data() : nullptr;
+    if (present == _comparand.text().data())
+        return;
+    _comparand = Literal(present ? Text(*present) : Text());
+    _comparandIsPath = !isLiteral(_comparand.text());
+}
+
+Value PropertyConditionData::readTestedValue(IEntity& entity) const
+{
+    if (inputType == EXPRESSION_TYPE)
+        return ExpressionReference::getExpressionValue(toExpProperty, &entity);
+    if (inputType != PROPERTY_TYPE)
+        return {};
+    Value value = entity.getProperty(toProperty);
+    // For a member that a component lacks, an entity answers with the component, which would count as set.
+    if (value.isObject() && toProperty && lacksLastMember(entity, *toProperty))
+        return {};
+    return value;
+}
+
+bool PropertyConditionData::compare(const Value& tested, const Value& pathValue) const
+{
+    if (_test == Test::Equal || _test == Test::Unequal) {
+        const bool same = _comparandIsPath ? haveSameText(tested, pathValue) : _comparand.isTextOf(tested);
+        return same == (_test == Test::Equal);
+    }
+    const auto order = tested.toNumber() <=> (_comparandIsPath ? pathValue.toNumber() : _comparand.number());
+    switch (_test) {
+    case Test::Greater:
+        return order > 0;
+    case Test::AtLeast:
+        return order >= 0;
+    case Test::Less:
+        return order < 0;
+    case Test::AtMost:
+        return order <= 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace dve
