@@ -16,12 +16,14 @@ protected:
     GameRulesTest() : GameRig(screenSizes.at(GetParam()))
     {
         start();
-        for (const char* obstacle : {"TreeOb", "TreeOb2", "RollingSnow", "DeerOb", "SkierOb", "YetiOb", "SnoBro_01"})
+        for (const char* obstacle :
+             {"TreeOb", "TreeOb2", "RollingSnow", "DeerOb", "SkierOb", "YetiOb", "SnoBro_01"})
             for (const char* screen : {"LRG", "MED", "SML"})
                 set(fmt::format("#{}.Logic_InitializeMotion_{}.registerForTicks", obstacle, screen), false);
         for (const char* colour : {"Blue", "Green", "Yellow", "Orange", "Red"})
             for (const char* screen : {"", "_Small"})
-                set(fmt::format("#Flake{}Template.Logic_InitializeFloatingState{}.registerForTicks", colour, screen),
+                set(fmt::format("#Flake{}Template.Logic_InitializeFloatingState{}.registerForTicks", colour,
+                                screen),
                     false);
         set("#FrontBG.BasicSpatial.x", -3400);
         set("#GlobalGameState.GameStateMachine.currentState", "SCENE_SETUP");
@@ -38,8 +40,14 @@ protected:
     static double lives() { return number("#StokeTxt.Renderer.text"); }
     static double points() { return number("#ScoreTxt.Renderer.text"); }
     static double stock() { return number("#SnowBallCount.Renderer.text"); }
-    static Point place(const std::string& entity) { return *get("#" + entity + ".Spatial.position").asPoint(); }
-    static void put(const std::string& entity, Point there) { set("#" + entity + ".Spatial.position", there); }
+    static Point place(const std::string& entity)
+    {
+        return *get("#" + entity + ".Spatial.position").asPoint();
+    }
+    static void put(const std::string& entity, Point there)
+    {
+        set("#" + entity + ".Spatial.position", there);
+    }
 
     static void setScore(int score)
     {
@@ -78,7 +86,8 @@ protected:
 TEST_P(GameRulesTest, EveryObstacleCostsALifeAndKnocksTheBirdBackOnce)
 {
     const Point home = place("BirdRed");
-    for (const char* obstacle : {"TreeOb", "TreeOb2", "RollingSnow", "DeerOb", "SkierOb", "YetiOb", "SnoBro_01"}) {
+    for (const char* obstacle :
+         {"TreeOb", "TreeOb2", "RollingSnow", "DeerOb", "SkierOb", "YetiOb", "SnoBro_01"}) {
         EXPECT_EQ(costOf(obstacle), 1) << obstacle;
         EXPECT_EQ(place("BirdRed"), home) << obstacle;
     }

@@ -71,8 +71,9 @@ TEST_F(TemplatesTest, ComponentsAreInTheOrderOfTheirNamesWhateverTheCase)
     std::vector<std::string> names;
     for (const XmlNode& component : templates().getXML("FlakeBlueTemplate").children())
         names.push_back(component.attribute("name"));
-    EXPECT_THAT(std::vector(names.begin() + 7, names.begin() + 11),
-                testing::ElementsAre("Logic_ScreenCycle", "Logic_SetRandomType", "LogicSnowState", "Properties"));
+    EXPECT_THAT(
+        std::vector(names.begin() + 7, names.begin() + 11),
+        testing::ElementsAre("Logic_ScreenCycle", "Logic_SetRandomType", "LogicSnowState", "Properties"));
 }
 
 TEST_F(TemplatesTest, AnAddressCannotBreakOutOfItsExpression)

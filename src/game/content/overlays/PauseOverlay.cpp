@@ -40,9 +40,7 @@ Template shade()
 
     Template shade("PauseScreenBG", WhilePaused::Runs);
     shade.place({{0.05, 1350.05}, {1920, 1080}});
-    shade.rectangle(0x000000, {.layer = lowerOverlay, .zIndex = 4})
-        .with("radius", 720)
-        .with("mouseEnabled", true);
+    shade.rectangle(0x000000, {.layer = lowerOverlay, .zIndex = 4}).with("mouseEnabled", true);
     onMediumScreen(shade).then(scaleTo(0.67));
     onSmallScreen(shade).then(scaleTo(0.5));
     followGame(shade, "Logic_ScreenPosition")
