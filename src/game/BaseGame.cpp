@@ -38,7 +38,7 @@ void BaseGame::startUp()
     registerTypes();
     if (!DVE::started())
         DVE::startup(this);
-    ControllerInputManager::instance().setup(DVE::mainStage());
+    ControllerInputManager::instance()->setup(&DVE::mainStage());
     const EntityCallBacks callbacks;
     makeRef<EmbeddedResources>();
 
