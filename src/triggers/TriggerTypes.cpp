@@ -6,6 +6,12 @@
 #include "triggers/TriggerComponent.h"
 #include "triggers/actions/ActionType.h"
 #include "triggers/actions/BaseAction.h"
+#include "triggers/actions/entities/DestroyAction.h"
+#include "triggers/actions/entities/FindObjectInRangeAction.h"
+#include "triggers/actions/entities/SpawnBullet.h"
+#include "triggers/actions/entities/SpawnEntity.h"
+#include "triggers/actions/media/PlaySoundAction.h"
+#include "triggers/actions/media/TrackEntityAction.h"
 #include "triggers/actions/external/GoToURLAction.h"
 #include "triggers/actions/external/LocalStorageAction.h"
 #include "triggers/actions/external/URLLoaderAction.h"
@@ -36,6 +42,8 @@ void registerTriggerTypes(ClassRegistry& registry)
     registry
         .add<ChangeLevelAction, PauseGameAction, SimulateInputAction, TimeShiftAction, UnPauseGameAction>();
     registry.add<GoToURLAction, LocalStorageAction, URLLoaderAction>();
+    registry.add<DestroyAction, FindObjectAction, FindObjectInRangeAction, SpawnBullet, SpawnEntity>();
+    registry.add<PlaySoundAction, TrackEntityAction>();
 }
 
 } // namespace dve
