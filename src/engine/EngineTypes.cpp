@@ -8,6 +8,7 @@
 #include "engine/components/DataComponent.h"
 #include "engine/components/ThinkingComponent.h"
 #include "engine/components/TickedComponent.h"
+#include "engine/components/lists/ListTypes.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
 #include "engine/core/levels/LevelManager.h"
@@ -48,6 +49,7 @@ void registerEngineTypes()
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerPlatformTypes(registry);
     registerCoreTypes(registry);
+    registerListTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
     registerRendering2DTypes(registry);
