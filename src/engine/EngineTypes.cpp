@@ -1,5 +1,6 @@
 #include "engine/EngineTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "animation/AnimationTypes.h"
 #include "components/basic/BasicTypes.h"
 #include "components/stateMachine/StateMachineTypes.h"
@@ -8,6 +9,7 @@
 #include "engine/components/DataComponent.h"
 #include "engine/components/ThinkingComponent.h"
 #include "engine/components/TickedComponent.h"
+#include "engine/controllers/ControllerTypes.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
 #include "engine/core/levels/LevelManager.h"
@@ -28,6 +30,7 @@
 #include "states/StatesTypes.h"
 #include "triggers/TriggerTypes.h"
 #include "vos/VosTypes.h"
+#include "vos/controllers/ControllerConditionTypes.h"
 
 namespace dve {
 
@@ -56,6 +59,9 @@ void registerEngineTypes()
     registerVosTypes(registry);
     registerStateMachineTypes(registry);
     registerStatesTypes(registry);
+    registerAdsTypes(registry);
+    registerControllerTypes(registry);
+    registerControllerConditionTypes(registry);
     registerAnimationTypes(registry);
     registerBasicTypes(registry);
 }
