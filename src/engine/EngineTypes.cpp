@@ -3,6 +3,8 @@
 #include "ads/AdsTypes.h"
 #include "animation/AnimationTypes.h"
 #include "components/basic/BasicTypes.h"
+#include "components/controllers/ControllerComponentTypes.h"
+#include "components/interaction/InteractionTypes.h"
 #include "components/stateMachine/StateMachineTypes.h"
 #include "engine/DVE.h"
 #include "engine/components/AnimatedComponent.h"
@@ -19,6 +21,7 @@
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/ResourceTypes.h"
 #include "engine/scripting/ExpressionReference.h"
+#include "engine/util/Point3D.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "gpu2D/Gpu2DTypes.h"
@@ -41,7 +44,7 @@ void registerCoreTypes(ClassRegistry& registry)
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
     registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
-    registry.add<BaseScreen, BaseScreenG2D>();
+    registry.add<BaseScreen, BaseScreenG2D, Point3D>();
 }
 
 } // namespace
@@ -62,6 +65,8 @@ void registerEngineTypes()
     registerAdsTypes(registry);
     registerControllerTypes(registry);
     registerControllerConditionTypes(registry);
+    registerControllerComponentTypes(registry);
+    registerInteractionTypes(registry);
     registerAnimationTypes(registry);
     registerBasicTypes(registry);
 }
