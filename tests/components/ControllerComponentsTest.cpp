@@ -1,4 +1,5 @@
 #include "components/controllers/InputMapComponent.h"
+#include "physics/CollisionEvent.h"
 #include "support/RulesTest.h"
 
 namespace dve::test {
@@ -32,6 +33,26 @@ protected:
         ticks();
         return get("@Keys").as<InputMapComponent>();
     }
+
+    void buildWalker(std::string_view speed)
+    {
+        const std::string loop = field("duration", "1") + field("animationType", "LOOP_ANIMATION") +
+                                 field("startValue", "0") + field("targetValue", "1");
+        buildSubject(component("SimpleSpatialComponent", "Spatial") +
+                     component("AnimatorComponent", "Animator",
+                               field("animations", field("Idle", loop) + field("Walk", loop))) +
+                     component("KeyboardController", "Walker",
+                               field("PositionReference", "@Spatial.position") +
+                                   field("animatorReference", "@Animator") + field("Speed", speed)));
+    }
+    /// How far the subject moves in a tick.
+    Point step()
+    {
+        const Point before = *get("@Spatial.position").asPoint();
+        ticks();
+        return *get("@Spatial.position").asPoint() - before;
+    }
+
     Value state() const { return get("@State.stateMachine.currentStateName"); }
 };
 
@@ -46,6 +67,62 @@ TEST_F(ControllerComponentsTest, ADirectionBecomesAVelocityAndAnAngle)
         ticks();
         EXPECT_EQ(get("@InputController.directionAngle"), angle);
         EXPECT_EQ(get("@Data.x").asPoint(), direction * 90);
+    }
+}
+
+TEST_F(ControllerComponentsTest, TheArrowKeysMoveInWholePixelsAndKeepTheRemainder)
+{
+    buildWalker("45");
+    press(InputKey::LEFT);
+    press(InputKey::RIGHT);
+    press(InputKey::UP);
+    for (const double pixels : {1, 2, 1})
+        EXPECT_EQ(step(), Point(pixels, -pixels));
+    EXPECT_EQ(get("@Walker.directionAngle"), 135);
+    EXPECT_EQ(get("@Animator.currentAnimation"), "Walk");
+
+    for (const InputKey* key : {&InputKey::LEFT, &InputKey::RIGHT, &InputKey::UP})
+        release(*key);
+    EXPECT_EQ(step(), Point());
+    EXPECT_EQ(get("@Animator.currentAnimation"), "Idle");
+
+    press(InputKey::RIGHT);
+    const std::pair<double, double> cases[] = {{INFINITY, 0}, {notANumber, 0}, {45, 2}, {3e18, 1e17}};
+    for (const auto& [speed, pixels] : cases) {
+        set("@Walker.Speed", speed);
+        EXPECT_DOUBLE_EQ(step().x, pixels);
+    }
+}
+
+TEST_F(ControllerComponentsTest, ABoxBlocksAWayWhicheverBodyComesFirst)
+{
+    buildWalker("30");
+    const auto own = makeRef<VeskSpatialComponent>();
+    own->setOwner(subject.get());
+    const auto other = makeRef<VeskSpatialComponent>();
+
+    // The normal points from the other body to the subject.
+    const std::tuple<const char*, Point, const InputKey*, double> cases[] = {
+        {"Boxes", {0, -1}, &InputKey::UP, 0},  {"Boxes", {0, -1}, &InputKey::DOWN, 1},
+        {"Boxes", {1, 0}, &InputKey::DOWN, 0}, {"Boxes", {0, 1}, &InputKey::UP, -1},
+        {"Trees", {0, -1}, &InputKey::UP, -1},
+    };
+    for (const bool isOwnFirst : {false, true}) {
+        const auto send = [&](Name type, Point normal) {
+            subject->eventDispatcher().dispatchEvent(
+                isOwnFirst
+                    ? makeRef<CollisionEvent>(type, own.get(), other.get(), makeRef<PointObject>(normal * -1))
+                    : makeRef<CollisionEvent>(type, other.get(), own.get(), makeRef<PointObject>(normal)));
+        };
+        for (const auto& [type, normal, key, pixels] : cases) {
+            other->setCollisionType(makeRef<ObjectType>(type));
+            send(CollisionEvent::COLLISION_EVENT, normal);
+            press(*key);
+            EXPECT_EQ(step().y, pixels);
+            send(CollisionEvent::COLLISION_STOPPED_EVENT, {});
+            EXPECT_NE(step().y, 0);
+            release(*key);
+        }
     }
 }
 
