@@ -20,11 +20,11 @@ void tickEntities(benchmark::State& state, const std::string& components)
         EngineRig::build(xml);
     rig.ticks(3);
 
+    state.counters["each"] = {static_cast<double>(state.range()),
+                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
     const AllocationCounter allocations(state);
     for (auto _ : state)
         rig.ticks();
-    state.counters["each"] = {static_cast<double>(state.range()),
-                              benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert};
 }
 
 // The first condition holds and the second does not, so that both are evaluated.

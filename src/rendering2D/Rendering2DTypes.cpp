@@ -1,11 +1,19 @@
 #include "rendering2D/Rendering2DTypes.h"
 
 #include "foundation/reflection/ClassRegistry.h"
+#include "rendering2D/animation/AnimationController.h"
+#include "rendering2D/nineSlice/Scale9SpriteRenderer.h"
 #include "rendering2D/renderers/SpriteRenderer.h"
+#include "rendering2D/renderers/SpriteSheetRenderer.h"
 #include "rendering2D/scene/Camera.h"
+#include "rendering2D/scrolling/ParallaxRendererComponent.h"
+#include "rendering2D/shapes/BitmapShapeRenderer.h"
 #include "rendering2D/spatial/BasicSpatialManager2D.h"
 #include "rendering2D/spatial/RayHitInfo.h"
 #include "rendering2D/spatial/SimpleSpatialComponent.h"
+#include "rendering2D/spritesheet/SpriteSheetComponent.h"
+#include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
+#include "rendering2D/text/UITextRendererComponent.h"
 
 namespace dve {
 
@@ -13,7 +21,11 @@ void registerRendering2DTypes(ClassRegistry& registry)
 {
     registry.add<BasicSpatialManager2D, RayHitInfo, SimpleSpatialComponent>();
     registry.add<Camera, ICachingLayer, ILayerMouseHandler, SceneAlignment>();
-    registry.add<Modifier, SpriteRenderer>();
+    registry.add<BitmapShapeRenderer, ParallaxRendererComponent, UITextRendererComponent>();
+    registry.add<Scale9Bitmap, Scale9SpriteRenderer>();
+    registry.add<Modifier, SpriteRenderer, SpriteSheetRenderer>();
+    registry.add<CachedFramesData, FrameNote, SpriteSheetComponent, TexturePackerSheetDivider>();
+    registry.add<AnimationController, AnimationControllerInfo>();
 }
 
 } // namespace dve

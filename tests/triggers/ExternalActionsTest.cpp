@@ -92,7 +92,7 @@ protected:
     std::string awaitTrace()
     {
         std::string trace;
-        EXPECT_TRUE(waitUntil([&] { return !(trace = takeTrace()).empty(); }));
+        EXPECT_TRUE(waitUntil([&] { return !(trace += takeTrace()).empty(); }));
         return trace;
     }
 
@@ -142,7 +142,8 @@ TEST_F(WebActionsTest, OnlyATransportErrorOrABadStatusRunsTheFailureAction)
     for (const std::string& url :
          {server.answer("/broken", {.body = "{"}), std::string("file:///etc/passwd")}) {
         startLoader(url, field("responseDataFormat", "json"));
-        ASSERT_TRUE(waitUntil([&] { return !takeProblems().empty(); }));
+        bool warned = false;
+        ASSERT_TRUE(waitUntil([&] { return warned |= !takeProblems().empty(); }));
         EXPECT_EQ(takeTrace(), "");
         EXPECT_FALSE(hasLoadedData());
     }

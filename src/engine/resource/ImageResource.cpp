@@ -62,6 +62,7 @@ void ImageResource::dispose()
 bool ImageResource::onContentReady(const Value& content)
 {
     replacePixels(content.as<BitmapData>());
+    _size = _pixels ? _pixels->rect().size() : Point();
     if (ByteArray* compressed = content.as<ByteArray>()) {
         _compressedData = compressed;
         return true;

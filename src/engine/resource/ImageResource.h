@@ -16,6 +16,8 @@ public:
 
     /// Null until loaded, after `dispose`, and for a compressed texture.
     const Ref<BitmapData>& bitmapData() const { return _pixels; }
+    /// Of the decoded pixels, also after `dispose` has freed them.
+    Point size() const { return _size; }
     /// For `decodeCompressedTexture`; null unless the content came as a compressed texture.
     const Ref<ByteArray>& compressedData() const { return _compressedData; }
     /// A new display object over the pixels; null without them.
@@ -33,6 +35,7 @@ private:
     void replacePixels(Ref<BitmapData> pixels);
 
     Ref<BitmapData> _pixels;
+    Point _size;
     Ref<ByteArray> _compressedData;
 };
 

@@ -1,0 +1,57 @@
+#include "AllocationCounter.h"
+#include "support/SceneRig.h"
+
+namespace dve::bench {
+namespace {
+
+using namespace test;
+
+/// Sprites as the game has them, which move and turn. They use one sheet, so that thousands are quick to
+/// make.
+struct MovingSprites : EngineRig, SceneRig {
+    explicit MovingSprites(std::int64_t count) : EngineRig(Configuration::Shipping), SceneRig(1920, 1080)
+    {
+        provideImage("atlas.png", makeRef<BitmapData>(64, 64));
+        provideJson("atlas.json", packedFrameList({packedFrame("flake", {0, 0, 64, 64})}));
+        build("<entity name='Sheets'>" + sheetXml("SpriteSheetComponentG2D") + "</entity>");
+        frame();
+        for (int index = 0; index < count; ++index) {
+            const auto entity =
+                spawn("SpriteSheetRendererG2D",
+                      R"(<spriteSheet componentReference="Sheets" componentName="SpriteSheet"/>
+                                         <sizeProperty>@Spatial.size</sizeProperty>)",
+                      pointXml("linearVelocity", 60, 30) + "<angularVelocity>45</angularVelocity>");
+            last = &componentOf<DisplayObjectRenderer>(entity, "Renderer");
+        }
+        ticks(3);
+    }
+
+    Ref<DisplayObjectRenderer> last;
+};
+
+/// One tick and one frame pass, in which every sprite gets a new transform.
+void framePassOverMovingSprites(benchmark::State& state)
+{
+    MovingSprites sprites(state.range());
+    state.SetComplexityN(state.range());
+    const AllocationCounter allocations(state);
+    for (auto _ : state)
+        sprites.ticks();
+}
+BENCHMARK(framePassOverMovingSprites)->RangeMultiplier(10)->Range(100, 10'000)->Complexity(benchmark::oN);
+
+/// The same with a sort in every frame, as one sprite goes from the front to the back or returns.
+void framePassWithASort(benchmark::State& state)
+{
+    MovingSprites sprites(state.range());
+    state.SetComplexityN(state.range());
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        sprites.last->setZIndex(sprites.last->zIndex() < 0 ? 1 : -1);
+        sprites.ticks();
+    }
+}
+BENCHMARK(framePassWithASort)->RangeMultiplier(10)->Range(100, 10'000)->Complexity(benchmark::oN);
+
+} // namespace
+} // namespace dve::bench
