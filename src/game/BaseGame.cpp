@@ -13,6 +13,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/stage/Diagnostics.h"
+#include "platform/stage/Stage.h"
 #include "screens/ScreenManager.h"
 
 namespace quillmoor {
