@@ -181,6 +181,7 @@ AdmobClassList::AdmobClassList(const std::string& pluginId)
     // clang-format off
     offerToEditor(pluginId, {
         {ACTIONS, "com.kvo.triggers.actions", {{"AdmobAction", "Admob Ad"}}},
+        {GENERIC, "com.kvo.ads.adapters", {"AdmobAdapter", "AdEvent", "AdPosition", "AdSize"}},
     });
     // clang-format on
 }
