@@ -20,6 +20,7 @@
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "gpu2D/Gpu2DTypes.h"
+#include "physics/PhysicsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "rendering2D/Rendering2DTypes.h"
 #include "screens/BaseScreen.h"
@@ -52,6 +53,7 @@ void registerEngineTypes()
     registerSoundTypes(registry);
     registerRendering2DTypes(registry);
     registerGpu2DTypes(registry);
+    registerPhysicsTypes(registry);
     registerTriggerTypes(registry);
     registerVosTypes(registry);
     registerStateMachineTypes(registry);
