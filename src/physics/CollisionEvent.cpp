@@ -26,7 +26,8 @@ void CollisionEvent::describe(ClassBuilder<CollisionEvent>& type)
 
 Ref<CollisionEvent> CollisionEvent::clone() const
 {
-    return makeRef<CollisionEvent>(type(), collider.get(), collidee.get(), normal, contacts, collisionArbiter);
+    return makeRef<CollisionEvent>(type(), collider.get(), collidee.get(), normal, contacts,
+                                   collisionArbiter);
 }
 
 } // namespace dve

@@ -24,9 +24,10 @@ void sendCollisionEvent(Name type, const Interaction& interaction, Arbiter* coll
     for (const auto& spatial : {collider, collidee}) {
         // Each entity gets an event of its own, so that what one listener does to it stays there.
         if (const Ref<IEntity> entity = spatial ? spatial->owner() : nullptr)
-            entity->eventDispatcher().dispatchEvent(makeRef<CollisionEvent>(
-                type, collider.get(), collidee.get(), makeRef<PointObject>(collision ? collision->normal : Point()),
-                collision ? collision->contacts : nullptr, collision));
+            entity->eventDispatcher().dispatchEvent(
+                makeRef<CollisionEvent>(type, collider.get(), collidee.get(),
+                                        makeRef<PointObject>(collision ? collision->normal : Point()),
+                                        collision ? collision->contacts : nullptr, collision));
     }
 }
 

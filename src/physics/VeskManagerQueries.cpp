@@ -58,7 +58,8 @@ bool VeskManagerComponent::queryCircle(Point center, double radius, const Object
                                        SpatialList& results)
 {
     if (_space)
-        _space->bodiesInCircle(center * inverseScale(), radius * inverseScale(), queryFilter(mask), _foundBodies);
+        _space->bodiesInCircle(center * inverseScale(), radius * inverseScale(), queryFilter(mask),
+                               _foundBodies);
     const bool foundBody = takeFoundBodies("queryCircle", &results);
     return _otherItems->queryCircle(center, radius, mask, results) || foundBody;
 }
@@ -80,8 +81,8 @@ bool VeskManagerComponent::getObjectsInRec(const Rectangle& box, SpatialList& re
 
 bool VeskManagerComponent::castRay(Point start, Point end, const ObjectType* mask, RayHitInfo* result)
 {
-    const auto hit =
-        _space ? _space->castRay(start * inverseScale(), end * inverseScale(), queryFilter(mask)) : std::nullopt;
+    const auto hit = _space ? _space->castRay(start * inverseScale(), end * inverseScale(), queryFilter(mask))
+                            : std::nullopt;
     if (!hit)
         return _otherItems->castRay(start, end, mask, result);
     if (result) {

@@ -300,7 +300,8 @@ void VeskSpatialComponent::rebuildIfLive()
 void VeskSpatialComponent::buildCollisionShapes()
 {
     if (!isLive())
-        return Logger::warn(this, "buildCollisionShapes", "Cannot build collision shapes prior to registration.");
+        return Logger::warn(this, "buildCollisionShapes",
+                            "Cannot build collision shapes prior to registration.");
 
     _body->removeShapes();
     _body->debugDraw = !(_collisionShapes.empty() && DVE::IN_EDITOR);

@@ -62,7 +62,10 @@ public:
     /// Only stored.
     bool canSleep() const final { return _canSleep; }
     void setCanSleep(bool can) final { _canSleep = can; }
-    bool collidesContinuously() const final { return _body ? _body->collidesContinuously : _collidesContinuously; }
+    bool collidesContinuously() const final
+    {
+        return _body ? _body->collidesContinuously : _collidesContinuously;
+    }
     void setCollidesContinuously(bool continuously) final;
     Point gravity() const final { return *_gravity; }
     void setGravity(Point force) final;

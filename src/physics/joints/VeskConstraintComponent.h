@@ -37,9 +37,18 @@ public:
     bool stiff() const final { return read(_stiff, &RigidJoint::stiff); }
     void setStiff(bool stiff) final { write(_stiff, stiff, &RigidJoint::stiff); }
     bool breakUnderError() const final { return read(_breakUnderError, &RigidJoint::breakUnderError); }
-    void setBreakUnderError(bool breaks) final { write(_breakUnderError, breaks, &RigidJoint::breakUnderError); }
-    bool breakUnderMaxForce() const final { return read(_breakUnderMaxForce, &RigidJoint::breakUnderMaxForce); }
-    void setBreakUnderMaxForce(bool breaks) final { write(_breakUnderMaxForce, breaks, &RigidJoint::breakUnderMaxForce); }
+    void setBreakUnderError(bool breaks) final
+    {
+        write(_breakUnderError, breaks, &RigidJoint::breakUnderError);
+    }
+    bool breakUnderMaxForce() const final
+    {
+        return read(_breakUnderMaxForce, &RigidJoint::breakUnderMaxForce);
+    }
+    void setBreakUnderMaxForce(bool breaks) final
+    {
+        write(_breakUnderMaxForce, breaks, &RigidJoint::breakUnderMaxForce);
+    }
     double maxForce() const final { return read(_maxForce, &RigidJoint::maxForce); }
     void setMaxForce(double force) final { writeLimit(_maxForce, force, &RigidJoint::maxForce); }
     double maxError() const final { return read(_maxError, &RigidJoint::maxError); }

@@ -4,8 +4,7 @@ namespace dve {
 
 void VeskPivotJointComponent::describe(ClassBuilder<VeskPivotJointComponent>& type)
 {
-    type.named("com.dorvik.vesk.constraints.VeskPivotJointComponent")
-        .extends<VeskConstraintComponent>();
+    type.named("com.dorvik.vesk.constraints.VeskPivotJointComponent").extends<VeskConstraintComponent>();
 }
 
 Ref<RigidJoint> VeskPivotJointComponent::getConstraintInstance()

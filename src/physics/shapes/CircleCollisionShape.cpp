@@ -14,7 +14,8 @@ void CircleCollisionShape::describe(ClassBuilder<CircleCollisionShape>& type)
 Ref<RigidShape> CircleCollisionShape::makeOutline(const VeskSpatialComponent&, double inverseScale)
 {
     const Point scale = shapeScale();
-    return RigidShape::circle(_radius * std::sqrt(scale.x * scale.y) * inverseScale, position() * inverseScale);
+    return RigidShape::circle(_radius * std::sqrt(scale.x * scale.y) * inverseScale,
+                              position() * inverseScale);
 }
 
 } // namespace dve

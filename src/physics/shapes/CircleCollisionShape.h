@@ -4,7 +4,8 @@
 
 namespace dve {
 
-/// Describes a circle. The geometric mean of the two shape scales multiplies its radius, but not its position.
+/// Describes a circle. The geometric mean of the two shape scales multiplies its radius, but not its
+/// position.
 class CircleCollisionShape : public CollisionShape {
     DVE_CLASS(CircleCollisionShape)
 

@@ -16,7 +16,8 @@ JointSolver::JointSolver(RigidJoint& joint, cpBody* body1, cpBody* body2) : cpCo
     static constexpr auto of = [](cpConstraint* constraint) { return static_cast<JointSolver*>(constraint); };
     static constexpr cpConstraintClass methods{
         .preStep = [](cpConstraint* self, double seconds) { of(self)->beginStep(seconds); },
-        .applyCachedImpulse = [](cpConstraint* self, double) { of(self)->apply(of(self)->_rows.locks, of(self)->_lockImpulses); },
+        .applyCachedImpulse = [](cpConstraint* self,
+                                 double) { of(self)->apply(of(self)->_rows.locks, of(self)->_lockImpulses); },
         .applyImpulse = [](cpConstraint* self, double seconds) { of(self)->solve(seconds); },
         .getImpulse = [](cpConstraint*) { return 0.0; }};
     klass = &methods;

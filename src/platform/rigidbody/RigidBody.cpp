@@ -43,7 +43,8 @@ void RigidBody::describe(ClassBuilder<RigidBody>& type)
 RigidBody::RigidBody(Kind kind) : _handle(cpBodyNew(1, 1))
 {
     cpBodySetUserData(_handle, this);
-    cpBodySetPositionUpdateFunc(_handle, [](cpBody* handle, double seconds) { bodyOf(handle).move(seconds); });
+    cpBodySetPositionUpdateFunc(_handle,
+                                [](cpBody* handle, double seconds) { bodyOf(handle).move(seconds); });
     cpBodySetVelocityUpdateFunc(_handle, [](cpBody* handle, cpVect gravity, double, double seconds) {
         bodyOf(handle).accelerate(chipmunk::toPoint(gravity), seconds);
     });
@@ -76,7 +77,8 @@ RigidBody::Gap RigidBody::gapBetween(const RigidBody& first, const RigidBody& se
             for (const Point point : from->_points) {
                 const cpVect start = chipmunk::toVector(first.localToWorld(point));
                 cpShapePointQuery(to->_handle, start, &nearest);
-                offer(nearest.distance - from->_radius, cpvsub(start, cpvmult(nearest.gradient, from->_radius)));
+                offer(nearest.distance - from->_radius,
+                      cpvsub(start, cpvmult(nearest.gradient, from->_radius)));
             }
             if (const auto overlap = cpShapesCollide(from->_handle, to->_handle); overlap.count > 0)
                 offer(0, overlap.points[0].pointA);

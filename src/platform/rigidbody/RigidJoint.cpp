@@ -34,7 +34,8 @@ JointRow RigidJoint::rowAlong(Point axis) const
         return arm.x * axis.y - arm.y * axis.x;
     };
     const Point apart = separation();
-    return {axis, leverage(*_body1, anchor1), leverage(*_body2, anchor2), apart.x * axis.x + apart.y * axis.y};
+    return {axis, leverage(*_body1, anchor1), leverage(*_body2, anchor2),
+            apart.x * axis.x + apart.y * axis.y};
 }
 
 void RigidJoint::prepareForStep()

@@ -74,8 +74,9 @@ void RigidShape::setFilter(const InteractionFilter& filter)
 {
     _filter = filter;
     // This rejects most pairs before their outlines are compared; the world makes the exact test.
-    _handle->filter = cpShapeFilterNew(CP_NO_GROUP, static_cast<cpBitmask>(filter.collisionGroup | filter.sensorGroup),
-                                       static_cast<cpBitmask>(filter.collisionMask | filter.sensorMask));
+    _handle->filter =
+        cpShapeFilterNew(CP_NO_GROUP, static_cast<cpBitmask>(filter.collisionGroup | filter.sensorGroup),
+                         static_cast<cpBitmask>(filter.collisionMask | filter.sensorMask));
 }
 
 void RigidShape::setSensor(bool sensor)

@@ -65,7 +65,9 @@ RigidWorld::RigidWorld(Point gravity) : _space(newQuietSpace())
     handler->preSolveFunc = [](cpArbiter* arbiter, cpSpace*, void* world) -> cpBool {
         return static_cast<RigidWorld*>(world)->onTouch(arbiter);
     };
-    handler->postSolveFunc = [](cpArbiter* arbiter, cpSpace*, void*) { chipmunk::applyRollingFriction(arbiter); };
+    handler->postSolveFunc = [](cpArbiter* arbiter, cpSpace*, void*) {
+        chipmunk::applyRollingFriction(arbiter);
+    };
 }
 
 RigidWorld::~RigidWorld()
@@ -205,7 +207,8 @@ void RigidWorld::clear()
 RigidWorld::BodyList RigidWorld::liveBodies() const
 {
     BodyList live;
-    std::ranges::copy_if(_bodies, std::back_inserter(live), [](const auto& body) { return body->isDynamic(); });
+    std::ranges::copy_if(_bodies, std::back_inserter(live),
+                         [](const auto& body) { return body->isDynamic(); });
     return live;
 }
 

@@ -9,7 +9,8 @@ struct cpSpace;
 
 namespace dve {
 
-/// A world of rigid bodies and joints, with a tree of bounding boxes as its broad phase. Nothing in it sleeps.
+/// A world of rigid bodies and joints, with a tree of bounding boxes as its broad phase. Nothing in it
+/// sleeps.
 ///
 /// Listeners run when a step is over, so they may add, move and remove whatever they like.
 class RigidWorld final : public Object {
@@ -82,7 +83,8 @@ private:
     /// How much of the way to `target` the body's position can go before it enters a solid shape.
     double freeShareOfWay(const RigidBody& body, Point target) const;
     template <class Test>
-    void collect(const Rectangle& bounds, const InteractionFilter& filter, BodyList& found, Test passes) const;
+    void collect(const Rectangle& bounds, const InteractionFilter& filter, BodyList& found,
+                 Test passes) const;
     template <class Test>
     std::optional<RayHit> firstHit(Point start, Point end, Test counts) const;
 

@@ -28,8 +28,8 @@ void combineMaterials(cpArbiter* arbiter)
     const cpVect passing = cpvsub(cpBodyGetVelocityAtWorldPoint(arbiter->body_a, point),
                                   cpBodyGetVelocityAtWorldPoint(arbiter->body_b, point));
     const bool sticks = std::abs(cpvcross(passing, arbiter->n)) < stickingSpeed;
-    cpArbiterSetFriction(
-        arbiter, meanOf(arbiter, sticks ? &SurfaceMaterial::staticFriction : &SurfaceMaterial::dynamicFriction));
+    cpArbiterSetFriction(arbiter, meanOf(arbiter, sticks ? &SurfaceMaterial::staticFriction
+                                                         : &SurfaceMaterial::dynamicFriction));
     cpArbiterSetRestitution(arbiter, std::max(coefficient(arbiter->a, &SurfaceMaterial::elasticity),
                                               coefficient(arbiter->b, &SurfaceMaterial::elasticity)));
 }

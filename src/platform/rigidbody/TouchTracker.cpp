@@ -21,8 +21,13 @@ Ref<Arbiter> arbiterOf(const TouchTracker::Touch& touch)
 
 Interaction interactionOf(const TouchTracker::Touch& touch, Interaction::Phase phase)
 {
-    return {phase, touch.pair.kind, touch.body1, touch.body2, touch.body1->userData.lock(),
-            touch.body2->userData.lock(), {}};
+    return {phase,
+            touch.pair.kind,
+            touch.body1,
+            touch.body2,
+            touch.body1->userData.lock(),
+            touch.body2->userData.lock(),
+            {}};
 }
 
 } // namespace

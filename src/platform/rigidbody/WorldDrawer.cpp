@@ -9,7 +9,9 @@ constexpr double anchorRadius = 2;
 
 std::uint32_t colorOf(RigidBody::Kind kind)
 {
-    return kind == RigidBody::Kind::Dynamic ? 0xFFB030 : kind == RigidBody::Kind::Kinematic ? 0x30B0FF : 0x60E060;
+    return kind == RigidBody::Kind::Dynamic     ? 0xFFB030
+           : kind == RigidBody::Kind::Kinematic ? 0x30B0FF
+                                                : 0x60E060;
 }
 
 } // namespace

@@ -11,7 +11,10 @@ class WorldDrawer final : public Object {
 
 public:
     /// The background is not painted: it is the colour into which sensors and inactive joints fade.
-    explicit WorldDrawer(Point size, std::uint32_t background = 0x333333) : _size(size), _background(background) {}
+    explicit WorldDrawer(Point size, std::uint32_t background = 0x333333)
+        : _size(size), _background(background)
+    {
+    }
 
     /// The area that the drawing is meant for. What lies outside is drawn too, as a scene may scroll there.
     Point size() const { return _size; }

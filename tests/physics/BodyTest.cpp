@@ -1,0 +1,177 @@
+#include "PhysicsTest.h"
+#include "engine/serialization/Serializer.h"
+#include "physics/shapes/PolygonCollisionShape.h"
+#include "rendering2D/renderers/DisplayObjectRenderer.h"
+
+namespace dve::test {
+
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+class BodyTest : public PhysicsTest {
+protected:
+    const RigidShape& onlyShape() const { return *spatial->body()->shapes().at(0); }
+
+    Ref<VeskSpatialComponent> spatial = sensor("bird", {});
+};
+
+TEST_F(BodyTest, IsBuiltFromMarkupAndSurvivesBeingWrittenOut)
+{
+    const auto deer = build(R"(<entity name="deer"><component type="VeskSpatialComponent" name="Spatial">
+        <spatialManager entityName="Level" componentName="SpatialManager"/>
+        <position><x>1270.75</x><y>100</y></position><linearVelocity><x>-300</x><y>120</y></linearVelocity>
+        <bodyType>KINEMATIC</bodyType>
+        <collisionShapes><_ type="PolygonCollisionShape"><shapeScale><x>2</x><y>0.5</y></shapeScale>
+            <vertices><_><x>0</x><y>0</y></_><_><x>8</x><y>0</y></_><_><x>0</x><y>8</y></_></vertices>
+        </_></collisionShapes></component></entity>)");
+    const XmlNode saved = XmlNode::create("things");
+    deer->serialize(saved);
+    deer->destroy();
+    spatial = build(saved.child("entity").toXmlString())->lookupComponentByType<VeskSpatialComponent>();
+
+    manager->setGravity({0, 600});
+    steps();
+    EXPECT_EQ(spatial->position(), (Point{1265.75, 102}));
+    EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{16, 0}, Point{0, 4}));
+    EXPECT_EQ(manager->materialManager().getMaterial("Ice")->density, SurfaceMaterial::ice()->density);
+}
+
+TEST_F(BodyTest, WrittenValuesReadBackExactlyAtAnyScale)
+{
+    const Ref<IEntity> entity = spatial->owner();
+    for (const double scale : {1.0, 30.0, 49.0}) {
+        manager->setScale(scale);
+        spatial->setLinearVelocity({0, 60});
+        spatial->setAngularVelocity(33);
+        spatial->setY(0);
+        steps();
+        set(entity, "@Spatial.x", 950);
+        steps();
+        EXPECT_EQ(get(entity, "@Spatial.x").toString(), "950");
+        EXPECT_NEAR(spatial->y(), 2, 1e-9);
+        EXPECT_EQ(spatial->angularVelocity(), 33);
+    }
+    for (const auto& [written, read] : {std::pair{370, 10}, {725, 5}, {-370, -10}}) {
+        spatial->setRotation(written);
+        EXPECT_EQ(spatial->rotation(), read);
+        EXPECT_EQ(spatial->rotation(), read);
+    }
+}
+
+TEST_F(BodyTest, IgnoresMotionThatIsNotFinite)
+{
+    spatial->setPosition({1, 2});
+    for (const double bad : {notANumber, infinity}) {
+        spatial->setX(bad);
+        spatial->setRotation(bad);
+        spatial->setLinearVelocity({bad, 0});
+        spatial->setAngularVelocity(bad);
+        steps();
+    }
+    EXPECT_EQ(spatial->position(), (Point{1, 2}));
+    EXPECT_EQ(spatial->rotation(), 0);
+}
+
+TEST_F(BodyTest, ForcesMoveOnlyWhatIsDynamicAndFree)
+{
+    manager->setGravity({0, 600});
+    spatial->setBodyType(&BodyTypeEnum::DYNAMIC);
+    spatial->setGravity({spatial->body()->mass() * 60, 0});
+    steps(60);
+    EXPECT_THAT(spatial->linearVelocity(), IsAbout(Point{60, 600}, 1e-6));
+
+    const Point pinnedAt = spatial->position();
+    spatial->setCanMove(false);
+    spatial->setAngularVelocity(60);
+    steps(10);
+    spatial->setCanRotate(false);
+    steps(10);
+    EXPECT_EQ(spatial->position(), pinnedAt);
+    EXPECT_NEAR(spatial->rotation(), 10, 1e-9);
+    EXPECT_THROW(spatial->setBodyType(nullptr), Error);
+}
+
+TEST_F(BodyTest, ComesBackFromStoredValuesAfterRemoval)
+{
+    const Ref<IEntity> entity = spatial->owner();
+    spatial->setPosition({7, 8});
+    entity->removeComponent(spatial);
+    EXPECT_THAT(manager->space()->bodies(), IsEmpty());
+    EXPECT_THAT(manager->spatialObjectList(), IsEmpty());
+    spatial->buildCollisionShapes();
+    expectProblems("Cannot build collision shapes prior to registration.");
+
+    entity->addComponent(spatial, "Spatial");
+    EXPECT_EQ(spatial->body()->position(), (Point{7, 8}));
+    EXPECT_EQ(manager->spatialObjectList().size(), 1U);
+
+    spatial->setSpatialManager(makeRef<BasicSpatialManager2D>().get());
+    EXPECT_EQ(spatial->body(), nullptr);
+    EXPECT_THAT(manager->spatialObjectList(), IsEmpty());
+}
+
+TEST_F(BodyTest, ShapesFollowTheirDescriptions)
+{
+    const auto circle = spatial->collisionShapes()[0].as<CircleCollisionShape>();
+    circle->setPosition({5, 0});
+    spatial->setCollisionShapeScale({8, 0.5});
+    EXPECT_EQ(onlyShape().radius(), 20);
+    EXPECT_EQ(onlyShape().points()[0], (Point{5, 0}));
+    EXPECT_TRUE(spatial->body()->hasTag(CollisionShape::SENSORS()));
+
+    spatial->setSize({100, 50});
+    spatial->setCollisionShapes({makeRef<PolygonCollisionShape>()});
+    spatial->setSize({2, 2});
+    spatial->buildCollisionShapes();
+    EXPECT_THAT(onlyShape().points(), testing::Contains(Point{50, 25}));
+    EXPECT_FALSE(spatial->body()->hasTag(CollisionShape::SENSORS()));
+
+    spatial->setCollisionShapes({});
+    EXPECT_THAT(onlyShape().points(), testing::Contains(Point{1, 1}));
+}
+
+TEST_F(BodyTest, AConcavePolygonBecomesItsHullAndAShapeWithoutAreaIsSkipped)
+{
+    const auto dart = makeRef<PolygonCollisionShape>();
+    dart->setVertices({{0, 0}, {10, 5}, {0, 10}, {3, 5}});
+    const auto line = makeRef<PolygonCollisionShape>();
+    line->setVertices({{0, 0}, {1, 1}, {2, 2}});
+    spatial->setCollisionShapes({makeRef<CollisionShape>(), line, dart});
+    expectProblems("has no area", "has no area");
+    EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{10, 5}, Point{0, 10}));
+}
+
+TEST_F(BodyTest, ANamedMaterialReplacesTheShapesOwnValues)
+{
+    CollisionShape& shape = *spatial->collisionShapes()[0];
+    shape.setFriction(0.25);
+    EXPECT_EQ(onlyShape().material().staticFriction, 0.25);
+    shape.setMaterial("Felt");
+    EXPECT_EQ(onlyShape().material().staticFriction, makeRef<SurfaceMaterial>()->staticFriction);
+
+    const auto felt = makeRef<MaterialVO>();
+    felt->deserialize(XmlNode::parse("<m name='Felt'><staticFriction>3</staticFriction></m>"));
+    manager->materialManager().addMaterial(felt->name.toName(), felt->material.get());
+    spatial->buildCollisionShapes();
+    EXPECT_EQ(onlyShape().material().staticFriction, 3);
+    EXPECT_EQ(onlyShape().material().rollingFriction, 0);
+    EXPECT_EQ(manager->materialManager().getAllmaterials().size(), 7U);
+}
+
+TEST_F(BodyTest, ARendererWithoutASizeLeavesTheSpatialsSize)
+{
+    spatial->setSize({30, 40});
+    EXPECT_TRUE(spatial->pointOccupied({14, 19}, nullptr, nullptr));
+    const auto attached = addComponent<DisplayObjectRenderer>(spatial->owner(), "Renderer");
+    EXPECT_EQ(spatial->spriteForPointChecks(), attached.get());
+
+    const auto other = makeRef<DisplayObjectRenderer>();
+    other->setSize(std::nullopt);
+    spatial->setSpriteForPointChecks(other.get());
+    EXPECT_EQ(spatial->worldExtents(), (Rectangle{-15, -20, 30, 40}));
+    attached->setSize(Point{5, 6});
+    spatial->setSpriteForPointChecks(attached.get());
+    EXPECT_EQ(spatial->size(), (Point{5, 6}));
+}
+
+} // namespace dve::test
