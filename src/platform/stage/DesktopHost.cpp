@@ -1,6 +1,7 @@
 #include "platform/stage/DesktopHost.h"
 
 #include "platform/gpu/GpuSystem.h"
+#include "platform/input/controllers/SdlGameInput.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
@@ -44,6 +45,7 @@ int DesktopHost::run(const Options& options, const std::function<void()>& start)
 DesktopHost::DesktopHost(const Options& options)
     : _window(options.title, options.fullScreen ? GlWindow::Mode::FullScreen : GlWindow::Mode::Windowed)
 {
+    Runtime::install<GameInput, SdlGameInput>();
 }
 
 void DesktopHost::runUntilClosed()
