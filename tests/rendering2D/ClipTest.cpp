@@ -5,6 +5,8 @@
 #include "platform/display/clip/ClipCodec.h"
 #include "rendering2D/AnySceneTest.h"
 #include "rendering2D/clips/ClipSpriteRenderer.h"
+#include "triggers/RulesComponent.h"
+#include "triggers/actions/media/ChangeImageAction.h"
 
 namespace dve::test {
 namespace {
@@ -164,6 +166,20 @@ TEST_P(ClipTest, ASymbolThatIsNamedButNotShownYetTakesNoOthersPicture)
     newRenderer(pointXml("scale", 1, 2) +
                 "<containingObjectName>Aside</containingObjectName><fileName>a.vclip</fileName>");
     EXPECT_THAT(settledPicture(), HasPixel(30, 35, colors::blue));
+}
+
+TEST_P(ClipTest, ARuleChangesTheFileAndTheSymbol)
+{
+    assets.serve("b.vclip", clipFile());
+    const auto renderer = newRenderer();
+    ticks(3);
+    const auto action = makeRef<ChangeImageAction>();
+    action->setOwner(addComponent<RulesComponent>(renderer->owner(), "Rule").get());
+    action->rendererComponentRef = makeRef<PropertyReference>("@Renderer");
+    action->resourceFileName = "b.vclip";
+    action->embeddedAssetName = "Aside";
+    action->execute();
+    EXPECT_THAT(settledPicture(), ShowsBox('B')) << "The pivot of the first picture stays.";
 }
 
 TEST_P(ClipTest, RendererGetsOverAFailureAndIgnoresLoadsAfterItsRemoval)

@@ -59,6 +59,30 @@ TEST_P(EitherDisplaySceneTest, DrawsByLayerThenByZIndexThenByOrder)
     EXPECT_THAT(settledPicture(), Shows({"...."}, 4));
 }
 
+TEST_P(EitherDisplaySceneTest, ShowsEveryKindOfRenderer)
+{
+    startScene(GetParam());
+    provideImage("red.png", bitmapOf({"RRR", "RRR", "RRR"}, 2));
+    const std::string image = "<fileName>red.png</fileName>";
+    const std::string fill = "<fillColor>16711680</fillColor><fillAlpha>1</fillAlpha>";
+    const std::pair<std::string, std::string> cases[] = {
+        {"BitmapShapeRenderer", fill},
+        {"SimpleShapeRenderer", fill + "<radius>10</radius>"},
+        {"ScrollingBitmapRenderer", image},
+        {"ParallaxRendererComponent", image},
+        {"Scale9SpriteRenderer",
+         image + "<scale9Region><x>2</x><y>2</y><width>2</width><height>2</height></scale9Region>"},
+    };
+    for (const auto& [type, fields] : cases) {
+        const auto entity =
+            SceneRig::spawn(type, fields + pointXml("size", 12, 12), pointXml("position", 10, 10));
+        EXPECT_THAT(settledPicture(), AllOf(HasPixel(13, 13, colors::red), HasPixel(35, 35, colors::black)))
+            << type;
+        entity->destroy();
+        EXPECT_THAT(settledPicture(), HasPixel(13, 13, colors::black)) << type;
+    }
+}
+
 TEST_P(EitherDisplaySceneTest, MovesInUnitsOfTheWorldAroundTheCentre)
 {
     startScene(GetParam(), "<maxZoom>2</maxZoom><zoom>5</zoom>" + pointXml("position", -100.7, 0));
