@@ -18,6 +18,7 @@ class InputKey;
 class InputManager;
 class IScene2D;
 class ISpatialManager2D;
+class IUITarget;
 class LevelManager;
 class ISoundManager;
 class NameManager;
@@ -27,6 +28,7 @@ class Reporter;
 class Resource;
 class ResourceBundle;
 class ResourceManager;
+class SceneAlignment;
 class ScreenManager;
 class Stage;
 class TemplateManager;
@@ -83,6 +85,12 @@ public:
     /// The default scene, with which new renderers start, and its spatial manager; null while there is none.
     static IScene2D* scene();
     static ISpatialManager2D* spatialManager();
+    /// Builds an entity with the components "Spatial" and "Scene", which become the defaults. Without classes
+    /// they are a `BasicSpatialManager2D` and a `DisplayObjectScene`.
+    static Ref<IEntity> initializeScene(IUITarget* view, const std::string& sceneName = "SceneDB",
+                                        const Class* sceneClass = nullptr,
+                                        const Class* spatialManagerClass = nullptr,
+                                        const SceneAlignment* alignment = nullptr);
 
     /// Null before `startup`.
     static DVGroup* rootGroup();

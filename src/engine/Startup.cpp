@@ -7,6 +7,8 @@
 #include "engine/debug/Logger.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "platform/stage/Stage.h"
+#include "rendering2D/displayScene/DisplayObjectScene.h"
+#include "rendering2D/spatial/BasicSpatialManager2D.h"
 #include "screens/ScreenManager.h"
 #include "sound/SoundManager.h"
 
@@ -21,6 +23,14 @@ bool isSchemaWanted()
     const auto& parameters = DVE::getStartParameters();
     const auto found = parameters.find("generateSchema");
     return !DVE::IS_SHIPPING_BUILD && found != parameters.end() && found->second == "1";
+}
+
+/// A `TypeError` unless the class is a component and an `Interface`.
+template <class Interface>
+std::pair<Ref<IEntityComponent>, Ref<Interface>> constructComponent(const Class& type)
+{
+    const Value component = type.construct();
+    return {&fromValue<IEntityComponent>(component), &fromValue<Interface>(component)};
 }
 
 } // namespace
@@ -68,6 +78,27 @@ void DVE::createManagers()
     inputManager();
     processManager().addTickedObject(&GlobalExpressionManager::instance(),
                                      GlobalExpressionManager::tickPriority);
+}
+
+Ref<IEntity> DVE::initializeScene(IUITarget* view, const std::string& sceneName, const Class* sceneClass,
+                                  const Class* spatialManagerClass, const SceneAlignment* alignment)
+{
+    // Both come first, so that a class of the wrong kind leaves nothing behind.
+    const auto [spatialComponent, spatial] = constructComponent<ISpatialManager2D>(
+        spatialManagerClass ? *spatialManagerClass : classOf<BasicSpatialManager2D>());
+    const auto [sceneComponent, newScene] =
+        constructComponent<IScene2D>(sceneClass ? *sceneClass : classOf<DisplayObjectScene>());
+
+    const Ref<IEntity> entity = allocateEntity();
+    entity->initialize(sceneName);
+    state().spatialManager = spatial;
+    entity->addComponent(spatialComponent, "Spatial");
+
+    state().scene = newScene;
+    newScene->setSceneView(view);
+    newScene->setSceneAlignment(alignment ? *alignment : SceneAlignment::DEFAULT_ALIGNMENT);
+    entity->addComponent(sceneComponent, "Scene");
+    return entity;
 }
 
 ISoundManager& DVE::soundManager()

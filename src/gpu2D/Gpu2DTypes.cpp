@@ -3,6 +3,9 @@
 #include "foundation/reflection/ClassRegistry.h"
 #include "gpu2D/InitializationUtilG2D.h"
 #include "gpu2D/ResourceTextureManagerG2D.h"
+#include "gpu2D/clips/CachedFramesDataClipG2D.h"
+#include "gpu2D/clips/ClipSpriteRendererG2D.h"
+#include "gpu2D/clips/ClipSpriteSheetComponentG2D.h"
 #include "gpu2D/nineSlice/Scale9SpriteRendererG2D.h"
 #include "gpu2D/renderers/SpriteRendererG2D.h"
 #include "gpu2D/renderers/SpriteSheetRendererG2D.h"
@@ -24,6 +27,7 @@ void registerGpu2DTypes(ClassRegistry& registry)
     registry.add<Scale9SpriteRendererG2D>();
     registry.add<SpriteRendererG2D, SpriteSheetRendererG2D>();
     registry.add<CachedFramesDataG2D, SpriteSheetComponentG2D>();
+    registry.add<CachedFramesDataClipG2D, ClipSpriteRendererG2D, ClipSpriteSheetComponentG2D>();
 }
 
 } // namespace dve

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Runtime.h"
 #include "foundation/events/Signal.h"
 
 namespace dve {
@@ -15,6 +16,16 @@ public:
     static Signal<>& initializeRenderers();
     /// A view was disposed, and its context is gone.
     static Signal<>& disposed();
+
+    /// Subscribes the function to `disposed`, once however often this is called.
+    template <void (*release)()>
+    static void callOnEveryDisposal()
+    {
+        struct Subscription {
+            Subscription() { disposed().add(release); }
+        };
+        Runtime::get<Subscription>();
+    }
 };
 
 } // namespace dve

@@ -2,6 +2,10 @@
 
 #include "foundation/reflection/ClassRegistry.h"
 #include "rendering2D/animation/AnimationController.h"
+#include "rendering2D/clips/ClipSpriteRenderer.h"
+#include "rendering2D/clips/ClipSpriteSheetComponent.h"
+#include "rendering2D/displayScene/BitmapDataScene.h"
+#include "rendering2D/displayScene/SceneView.h"
 #include "rendering2D/nineSlice/Scale9SpriteRenderer.h"
 #include "rendering2D/renderers/SpriteRenderer.h"
 #include "rendering2D/renderers/SpriteSheetRenderer.h"
@@ -11,7 +15,10 @@
 #include "rendering2D/spatial/BasicSpatialManager2D.h"
 #include "rendering2D/spatial/RayHitInfo.h"
 #include "rendering2D/spatial/SimpleSpatialComponent.h"
+#include "rendering2D/spritesheet/MultiImageSpriteSheetComponent.h"
 #include "rendering2D/spritesheet/SpriteSheetComponent.h"
+#include "rendering2D/spritesheet/dividers/CellCountDivider.h"
+#include "rendering2D/spritesheet/dividers/FixedSizeDivider.h"
 #include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
 #include "rendering2D/text/UITextRendererComponent.h"
 
@@ -25,6 +32,9 @@ void registerRendering2DTypes(ClassRegistry& registry)
     registry.add<Scale9Bitmap, Scale9SpriteRenderer>();
     registry.add<Modifier, SpriteRenderer, SpriteSheetRenderer>();
     registry.add<CachedFramesData, FrameNote, SpriteSheetComponent, TexturePackerSheetDivider>();
+    registry.add<CellCountDivider, FixedSizeDivider, MultiImageSpriteSheetComponent>();
+    registry.add<CachedFramesDataClip, ClipSpriteRenderer, ClipSpriteSheetComponent>();
+    registry.add<BitmapDataScene, DisplayObjectScene, DisplayObjectSceneLayer, SceneView>();
     registry.add<AnimationController, AnimationControllerInfo>();
 }
 

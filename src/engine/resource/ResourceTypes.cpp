@@ -1,5 +1,6 @@
 #include "engine/resource/ResourceTypes.h"
 
+#include "engine/resource/ClipResource.h"
 #include "engine/resource/DataResource.h"
 #include "engine/resource/ImageResource.h"
 #include "engine/resource/JSONResource.h"
@@ -15,7 +16,8 @@ namespace dve {
 
 void registerResourceTypes(ClassRegistry& registry)
 {
-    registry.add<DataResource, ImageResource, JSONResource, MP3Resource, WAVResource, XMLResource>();
+    registry.add<ClipResource, DataResource, ImageResource, JSONResource, MP3Resource, WAVResource,
+                 XMLResource>();
     registry.add<ResourceEvent, ResourceManager>();
     registry.add<ResourceBundle, ExternalResourceBundle, ExternalResourceFile, ExternalResourceManager>();
 }

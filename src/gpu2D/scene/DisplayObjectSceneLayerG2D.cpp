@@ -6,16 +6,7 @@ namespace dve {
 
 void DisplayObjectSceneLayerG2D::describe(ClassBuilder<DisplayObjectSceneLayerG2D>& type)
 {
-    using Self = DisplayObjectSceneLayerG2D;
-    type.named("com.dorvik.gpu2D.DisplayObjectSceneLayerG2D")
-        .extends<GpuContainer>()
-        .implements<IDisplayObjectSceneLayer>()
-        .property("rendererList", &Self::rendererList)
-        .method("markDirty", &Self::markDirty)
-        .method("onRender", &Self::onRender)
-        .method("updateOrder", &Self::updateOrder)
-        .method("add", &Self::add)
-        .method("remove", &Self::remove);
+    describeLayer(type.named("com.dorvik.gpu2D.DisplayObjectSceneLayerG2D").extends<GpuContainer>());
 }
 
 GpuObject* DisplayObjectSceneLayerG2D::gpuObjectOf(const DisplayObjectRenderer& renderer)

@@ -9,18 +9,6 @@
 
 namespace dve {
 
-namespace {
-
-/// The one subscription that all GPU sheets share.
-struct ReleaseOnViewDisposal {
-    ReleaseOnViewDisposal()
-    {
-        InitializationUtilG2D::disposed().add(&SpriteSheetComponentG2D::releaseAllTextures);
-    }
-};
-
-} // namespace
-
 void SpriteSheetComponentG2D::describe(ClassBuilder<SpriteSheetComponentG2D>& type)
 {
     type.named("com.dorvik.gpu2D.spritesheet.SpriteSheetComponentG2D")
@@ -31,7 +19,7 @@ void SpriteSheetComponentG2D::describe(ClassBuilder<SpriteSheetComponentG2D>& ty
 
 SpriteSheetComponentG2D::SpriteSheetComponentG2D()
 {
-    Runtime::get<ReleaseOnViewDisposal>();
+    InitializationUtilG2D::callOnEveryDisposal<&releaseAllTextures>();
     if (!GpuSystem::instance().hasContext())
         InitializationUtilG2D::initializeRenderers().addOnce(
             {this, &SpriteSheetComponentG2D::onContextReady});

@@ -1,5 +1,7 @@
 #include "rendering2D/renderers/ImageFileSource.h"
 
+#include "engine/resource/ResourceUpdates.h"
+
 namespace dve {
 
 void ImageFileSource::setFileName(Text name)
@@ -37,14 +39,7 @@ void ImageFileSource::requestImage()
 
 void ImageFileSource::holdImage(Ref<ImageResource> image)
 {
-    if (image == _resource)
-        return;
-    const EventListener onUpdated(this, &ImageFileSource::onResourceUpdated);
-    if (_resource)
-        _resource->removeEventListener(ResourceEvent::UPDATED_EVENT, onUpdated);
-    _resource = std::move(image);
-    if (_resource)
-        _resource->addEventListener(ResourceEvent::UPDATED_EVENT, onUpdated);
+    holdAndFollow(_resource, std::move(image), {this, &ImageFileSource::onResourceUpdated});
 }
 
 void ImageFileSource::imageLoadCompleted(Resource* image)

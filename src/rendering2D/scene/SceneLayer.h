@@ -28,6 +28,18 @@ public:
     void remove(DisplayObjectRenderer& renderer) override;
 
 protected:
+    template <class Layer>
+    static void describeLayer(ClassBuilder<Layer>& type)
+    {
+        type.template implements<IDisplayObjectSceneLayer>()
+            .property("rendererList", &Layer::rendererList)
+            .method("markDirty", &Layer::markDirty)
+            .method("onRender", &Layer::onRender)
+            .method("updateOrder", &Layer::updateOrder)
+            .method("add", &Layer::add)
+            .method("remove", &Layer::remove);
+    }
+
     // What is done to the child that shows a renderer.
 
     virtual void addChildOf(DisplayObjectRenderer& renderer) = 0;

@@ -34,6 +34,15 @@ void CachingSpriteSheet::setCachedFrames(const Ref<CachedFramesData>& entry)
     takeEntry(entry);
 }
 
+void CachingSpriteSheet::keepFrames(const Ref<CachedFramesData>& made)
+{
+    _bounds = made->bounds;
+    if (_cached && !getFramesCacheKey().empty())
+        setCachedFrames(made);
+    else
+        ownFrames(made->frames);
+}
+
 void CachingSpriteSheet::takeEntry(Ref<CachedFramesData> entry)
 {
     _bounds = entry->bounds;
@@ -89,12 +98,6 @@ void CachingSpriteSheet::onCacheReleased()
     _entry = nullptr;
     deleteFrames();
     resetOwner();
-}
-
-void CachingSpriteSheet::resetOwner() const
-{
-    if (const Ref<IEntity> entity = owner())
-        entity->reset();
 }
 
 void CachingSpriteSheet::destroy()

@@ -33,15 +33,15 @@ protected:
     /// The part of `destroy` that lets go of what the frames were made from.
     virtual void releaseSource() = 0;
 
-    bool sharesFrames() const { return _cached && !getFramesCacheKey().empty(); }
     /// Counts the sheet toward the entry, in place of the one that it held, and takes the entry's bounds.
     void takeEntry(Ref<CachedFramesData> entry);
     /// Stores a new entry under the sheet's key, and takes it.
     void setCachedFrames(const Ref<CachedFramesData>& entry);
+    /// Takes newly made frames and their bounds: through the cache if the sheet shares them, else as its own.
+    void keepFrames(const Ref<CachedFramesData>& made);
     /// Notes frames that are shared with no other sheet, in place of the entry or the frames held so far.
     /// They are disposed when the sheet is destroyed.
     void ownFrames(FrameList own);
-    void resetOwner() const;
 
     void onAdd() override { _destroyed = false; }
     void onRemove() override { destroy(); }

@@ -78,7 +78,7 @@ Object* SpriteContainerComponent::frameAt(int rawIndex) const
 {
     if (!frames || frames->empty())
         return nullptr;
-    return (*frames)[rawIndex >= 0 && rawIndex < std::ssize(*frames) ? rawIndex : 0].get();
+    return (*frames)[positionInList(rawIndex)].get();
 }
 
 std::optional<int> SpriteContainerComponent::rawIndexOf(int index, double direction)
@@ -158,6 +158,12 @@ void SpriteContainerComponent::rebuildFrames()
 {
     deleteFrames();
     buildFrames();
+}
+
+void SpriteContainerComponent::resetOwner() const
+{
+    if (const Ref<IEntity> entity = owner())
+        entity->reset();
 }
 
 } // namespace dve

@@ -37,6 +37,17 @@ public:
     double directionsPerFrame = 1;
 
 protected:
+    /// For a sheet that is not cut from an image, so that these two are not written to XML.
+    template <class Sheet>
+    static void describeSheetSource(ClassBuilder<Sheet>& type)
+    {
+        type.property("imageData", &Sheet::imageData, &Sheet::setImageData)
+            .editorIgnore()
+            .property("divider", &Sheet::divider, &Sheet::setDivider)
+            .typeHint("dynamic")
+            .editorIgnore();
+    }
+
     /// None while there is nothing to build from. The base throws.
     virtual std::optional<FrameList> getSourceFrames();
     virtual void buildFrames();
@@ -44,12 +55,19 @@ protected:
     virtual void deleteFrames();
     void rebuildFrames();
     virtual BitmapData* getRawFrame(int index);
+    /// Makes the renderers of the entity ask for their frames again.
+    void resetOwner() const;
 
     /// Where the list holds a frame of the nearest direction; none if it holds no such frame, or is not
     /// loaded.
     std::optional<int> rawIndexOf(int index, double direction);
     /// Of the list as it is: frame 0 for an index that is out of range, and null if there is none.
     Object* frameAt(int rawIndex) const;
+    /// Where `frameAt` looks in a list that is not empty.
+    int positionInList(int rawIndex) const
+    {
+        return rawIndex >= 0 && rawIndex < std::ssize(*frames) ? rawIndex : 0;
+    }
 
     std::optional<FrameList> frames;
     Live<Point> _center;

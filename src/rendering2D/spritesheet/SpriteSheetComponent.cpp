@@ -207,11 +207,7 @@ std::optional<FrameList> SpriteSheetComponent::dividedFrames()
     const Ref<CachedFramesData> cut = cutFrames();
     if (!cut)
         return std::nullopt;
-    _bounds = cut->bounds;
-    if (sharesFrames())
-        setCachedFrames(cut);
-    else
-        ownFrames(cut->frames);
+    keepFrames(cut);
     return cut->frames;
 }
 

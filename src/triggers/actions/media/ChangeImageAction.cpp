@@ -1,6 +1,7 @@
 #include "triggers/actions/media/ChangeImageAction.h"
 
 #include "gpu2D/renderers/SpriteRendererG2D.h"
+#include "rendering2D/clips/ClipSpriteRenderer.h"
 #include "rendering2D/renderers/SpriteRenderer.h"
 
 namespace dve {
@@ -24,10 +25,10 @@ Value ChangeImageAction::execute()
         sprite->setFileName(resourceFileName);
     } else if (const auto gpuSprite = renderer.as<SpriteRendererG2D>()) {
         gpuSprite->setFileName(resourceFileName);
-    } else if (renderer && renderer->hasMember("containingObjectName")) {
-        // A clip renderer of either form. It looks for the symbol when the file arrives.
-        renderer->setMember("containingObjectName", embeddedAssetName);
-        renderer->setMember("fileName", resourceFileName);
+    } else if (const auto clip = renderer.as<ClipSpriteRenderer>()) {
+        // The symbol comes first: a file that is loaded already is taken at once.
+        clip->setContainingObjectName(embeddedAssetName);
+        clip->setFileName(resourceFileName);
     }
     return {};
 }
