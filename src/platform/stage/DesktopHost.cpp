@@ -3,6 +3,7 @@
 #include "platform/gpu/GpuSystem.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Diagnostics.h"
+#include "platform/stage/HostBridge.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/SystemEvents.h"
 
@@ -44,6 +45,15 @@ int DesktopHost::run(const Options& options, const std::function<void()>& start)
 DesktopHost::DesktopHost(const Options& options)
     : _window(options.title, options.fullScreen ? GlWindow::Mode::FullScreen : GlWindow::Mode::Windowed)
 {
+    HostBridge::instance().functions[HostBridge::closeWindow] = [this] {
+        _isClosed = true;
+        return Value();
+    };
+}
+
+DesktopHost::~DesktopHost()
+{
+    HostBridge::instance().functions.erase(HostBridge::closeWindow);
 }
 
 void DesktopHost::runUntilClosed()
