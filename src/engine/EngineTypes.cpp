@@ -1,13 +1,18 @@
 #include "engine/EngineTypes.h"
 
+#include "ads/AdsTypes.h"
 #include "animation/AnimationTypes.h"
 #include "components/basic/BasicTypes.h"
+#include "components/controllers/ControllerComponentTypes.h"
+#include "components/interaction/InteractionTypes.h"
 #include "components/stateMachine/StateMachineTypes.h"
 #include "engine/DVE.h"
 #include "engine/components/AnimatedComponent.h"
 #include "engine/components/DataComponent.h"
 #include "engine/components/ThinkingComponent.h"
 #include "engine/components/TickedComponent.h"
+#include "engine/components/lists/ListTypes.h"
+#include "engine/controllers/ControllerTypes.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
 #include "engine/core/levels/LevelManager.h"
@@ -17,9 +22,11 @@
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/ResourceTypes.h"
 #include "engine/scripting/ExpressionReference.h"
+#include "engine/util/Point3D.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "gpu2D/Gpu2DTypes.h"
+#include "physics/PhysicsTypes.h"
 #include "platform/PlatformTypes.h"
 #include "rendering2D/Rendering2DTypes.h"
 #include "screens/BaseScreen.h"
@@ -28,6 +35,7 @@
 #include "states/StatesTypes.h"
 #include "triggers/TriggerTypes.h"
 #include "vos/VosTypes.h"
+#include "vos/controllers/ControllerConditionTypes.h"
 
 namespace dve {
 
@@ -38,7 +46,7 @@ void registerCoreTypes(ClassRegistry& registry)
     registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
     registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
-    registry.add<BaseScreen, BaseScreenG2D>();
+    registry.add<BaseScreen, BaseScreenG2D, Point3D>();
 }
 
 } // namespace
@@ -48,14 +56,21 @@ void registerEngineTypes()
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerPlatformTypes(registry);
     registerCoreTypes(registry);
+    registerListTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
     registerRendering2DTypes(registry);
     registerGpu2DTypes(registry);
+    registerPhysicsTypes(registry);
     registerTriggerTypes(registry);
     registerVosTypes(registry);
     registerStateMachineTypes(registry);
     registerStatesTypes(registry);
+    registerAdsTypes(registry);
+    registerControllerTypes(registry);
+    registerControllerConditionTypes(registry);
+    registerControllerComponentTypes(registry);
+    registerInteractionTypes(registry);
     registerAnimationTypes(registry);
     registerBasicTypes(registry);
 }

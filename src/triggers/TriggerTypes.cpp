@@ -6,6 +6,10 @@
 #include "triggers/TriggerComponent.h"
 #include "triggers/actions/ActionType.h"
 #include "triggers/actions/BaseAction.h"
+#include "triggers/actions/entities/DestroyAction.h"
+#include "triggers/actions/entities/FindObjectInRangeAction.h"
+#include "triggers/actions/entities/SpawnBullet.h"
+#include "triggers/actions/entities/SpawnEntity.h"
 #include "triggers/actions/external/GoToURLAction.h"
 #include "triggers/actions/external/LocalStorageAction.h"
 #include "triggers/actions/external/URLLoaderAction.h"
@@ -19,8 +23,17 @@
 #include "triggers/actions/game/SimulateInputAction.h"
 #include "triggers/actions/game/TimeShiftAction.h"
 #include "triggers/actions/game/UnPauseGameAction.h"
+#include "triggers/actions/media/ChangeImageAction.h"
+#include "triggers/actions/media/PlaySoundAction.h"
+#include "triggers/actions/media/TrackEntityAction.h"
+#include "triggers/actions/movement/ChangeVelocityAction.h"
+#include "triggers/actions/movement/DirectionActions.h"
+#include "triggers/actions/movement/MoveAction.h"
+#include "triggers/actions/movement/MoveTowardAction.h"
+#include "triggers/actions/movement/RotateTowardAction.h"
 #include "triggers/actions/properties/ConstrainProperty.h"
 #include "triggers/actions/properties/InterpolateAction.h"
+#include "triggers/actions/properties/ListAction.h"
 #include "triggers/actions/properties/MethodInvoker.h"
 #include "triggers/actions/properties/PropertySetter.h"
 #include "triggers/actions/properties/TogglePropertyAction.h"
@@ -31,11 +44,17 @@ void registerTriggerTypes(ClassRegistry& registry)
 {
     registry.add<LogicMapComponent, RulesComponent, TriggerComponent>();
     registry.add<ActionType, BaseAction>();
-    registry.add<ConstrainProperty, InterpolateAction, MethodInvoker, PropertySetter, TogglePropertyAction>();
+    registry.add<ConstrainProperty, InterpolateAction, PropertySetter, TogglePropertyAction>();
+    registry.add<ListAction, MethodInvoker>();
     registry.add<ConditionalTriggerAction, GroupTriggerAction, LogAction, LoopAction, TimerAction>();
     registry
         .add<ChangeLevelAction, PauseGameAction, SimulateInputAction, TimeShiftAction, UnPauseGameAction>();
     registry.add<GoToURLAction, LocalStorageAction, URLLoaderAction>();
+    registry.add<DestroyAction, FindObjectAction, FindObjectInRangeAction, SpawnBullet, SpawnEntity>();
+    registry.add<ChangeImageAction, PlaySoundAction, TrackEntityAction>();
+    registry.add<ChangeVelocityAction, MoveAction, MoveTowardAction, RotateTowardAction>();
+    registry.add<ChangeDirectionDown, ChangeDirectionLeft, ChangeDirectionRight, ChangeDirectionUp,
+                 StopMovement>();
 }
 
 } // namespace dve

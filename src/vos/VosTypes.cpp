@@ -4,12 +4,18 @@
 #include "vos/ConditionDataVO.h"
 #include "vos/ConditionType.h"
 #include "vos/PropertyConditionData.h"
+#include "vos/events/SystemFocusEventConditionData.h"
+#include "vos/input/KeyboardInputConditionData.h"
+#include "vos/input/MouseEventConditionData.h"
+#include "vos/input/TouchEventConditionData.h"
 
 namespace dve {
 
 void registerVosTypes(ClassRegistry& registry)
 {
     registry.add<ConditionDataVO, ConditionType, PropertyConditionData>();
+    registry.add<KeyboardInputConditionData, MouseEventConditionData, TouchEventConditionData>();
+    registry.add<SystemFocusEventConditionData>();
 }
 
 } // namespace dve

@@ -21,6 +21,8 @@ public:
     /// The engine must have its stage.
     static GlobalExpressionManager& instance() { return Runtime::get<GlobalExpressionManager>(); }
 
+    /// A member of `Game`, made if it is missing.
+    Object& section(Name name) const;
     /// Fits `baseScreenSize` to the device and writes `Game.Screen`.
     void calculateScreenSize();
 
@@ -42,8 +44,6 @@ private:
 
     GlobalExpressionManager();
 
-    /// A member of `Game`, made if it is missing.
-    Object& section(Name name) const;
     void publishInput();
     void publishLevel();
     void startSensors();

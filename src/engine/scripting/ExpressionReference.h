@@ -43,6 +43,9 @@ public:
     /// Sets the text and evaluates it once, catching nothing. A holder's `Self` goes before `self`.
     ExpressionReference* eval(const Text& text, const Value& self = nullptr, Object* holder = nullptr);
 
+    /// What the last completed evaluation gave.
+    const Value& lastValue() const { return _value; }
+
     void serialize(const XmlNode& element) override;
     Value deserialize(const XmlNode& element) override;
 

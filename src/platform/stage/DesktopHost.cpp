@@ -1,6 +1,7 @@
 #include "platform/stage/DesktopHost.h"
 
 #include "platform/gpu/GpuSystem.h"
+#include "platform/input/controllers/SdlGameInput.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/HostBridge.h"
@@ -45,6 +46,7 @@ int DesktopHost::run(const Options& options, const std::function<void()>& start)
 DesktopHost::DesktopHost(const Options& options)
     : _window(options.title, options.fullScreen ? GlWindow::Mode::FullScreen : GlWindow::Mode::Windowed)
 {
+    Runtime::install<GameInput, SdlGameInput>();
     HostBridge::instance().functions[HostBridge::closeWindow] = [this] {
         _isClosed = true;
         return Value();

@@ -44,6 +44,15 @@ Text BaseAction::getPropertyReferenceValue(const Ref<PropertyReference>& referen
     return (source ? source->getProperty(reference, defaultValue) : defaultValue).toText();
 }
 
+double BaseAction::getPropertyReferenceNumber(const Ref<PropertyReference>& reference,
+                                              double defaultValue) const
+{
+    if (reference && isLiteral(reference->property()))
+        return stringToNumber(reference->property().str());
+    const Ref<IEntity> source = entity();
+    return source ? source->getProperty(reference, defaultValue).toNumber() : defaultValue;
+}
+
 Value BaseAction::getExpressionValue(const Ref<ExpressionReference>& expression) const
 {
     return ExpressionReference::getExpressionValue(expression, entity().get());

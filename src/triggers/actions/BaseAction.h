@@ -35,11 +35,30 @@ public:
     /// A literal's own text, or the text form of what a path leads to; none for null and undefined.
     Text getPropertyReferenceValue(const Ref<PropertyReference>& reference,
                                    const Value& defaultValue = nullptr) const;
+    /// The same as a number, without making a text of it on the way.
+    double getPropertyReferenceNumber(const Ref<PropertyReference>& reference, double defaultValue) const;
     /// With the entity as `Self`. Undefined without an expression.
     Value getExpressionValue(const Ref<ExpressionReference>& expression) const;
 
 protected:
     void clearStopped() { _stopped = false; }
+
+    /// What the path leads to from the entity, if that is a `T`.
+    template <class T>
+    Ref<T> resolve(const Ref<PropertyReference>& reference) const
+    {
+        const Ref<IEntity> source = entity();
+        const Value found = source ? source->getProperty(reference) : Value();
+        return found.as<T>();
+    }
+    /// Follows the path only while `kept` is empty, and keeps what it finds there.
+    template <class T>
+    Ref<T> resolveOnce(const Ref<PropertyReference>& reference, Weak<T>& kept) const
+    {
+        if (!kept)
+            kept = resolve<T>(reference);
+        return kept.lock();
+    }
 
     // For child and follow-up actions; each does nothing for null.
     void adoptChild(const Ref<IAction>& child) const;

@@ -8,6 +8,8 @@ namespace dve {
 /// with it.
 class ParentAction : public BaseAction {
 public:
+    using BaseAction::BaseAction;
+
     const Ref<IAction>& action() const { return _action; }
     void setAction(Ref<IAction> action);
 

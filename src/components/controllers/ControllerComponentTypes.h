@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerControllerComponentTypes(ClassRegistry& registry);
+
+} // namespace dve

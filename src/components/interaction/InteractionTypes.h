@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerInteractionTypes(ClassRegistry& registry);
+
+} // namespace dve

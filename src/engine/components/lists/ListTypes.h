@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerListTypes(ClassRegistry& registry);
+
+} // namespace dve

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerControllerTypes(ClassRegistry& registry);
+
+} // namespace dve

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/markup/XmlNode.h"
+#include "game/content/dsl/Template.h"
+
+namespace quillmoor {
+
+/// The entities of the level, in the order in which they are built and tick.
+Templates placedTemplates();
+/// Those that only rules bring into being.
+Templates spawnedTemplates();
+
+/// The root element of the level file.
+dve::XmlNode levelDocument();
+
+} // namespace quillmoor

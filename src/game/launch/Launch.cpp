@@ -1,0 +1,70 @@
+#include "game/launch/Launch.h"
+
+#include "engine/debug/Logger.h"
+#include "game/Quillmoor.h"
+#include "game/launch/ScreenSize.h"
+#include "game/launch/StandardErrorAppender.h"
+#include "platform/stage/DesktopHost.h"
+#include "platform/stage/Stage.h"
+
+#include <CLI/CLI.hpp>
+
+namespace quillmoor {
+
+using namespace dve;
+
+namespace {
+
+struct LaunchOptions {
+    std::string screen = "1920x1080";
+    bool fullScreen = false;
+    std::vector<std::string> parameters;
+};
+
+void declareOptions(CLI::App& commandLine, LaunchOptions& options, Configuration configuration)
+{
+    commandLine.failure_message(CLI::FailureMessage::help);
+    commandLine
+        .add_option("--screen", options.screen,
+                    "The size that the game is laid out for; the window scales it")
+        ->check(CLI::IsMember(screenSizes))
+        ->type_name("WxH")
+        ->capture_default_str();
+    commandLine.add_flag("--fullscreen", options.fullScreen, "Fill the display");
+    if (configuration == Configuration::Development)
+        commandLine.add_option("--param", options.parameters, "A launch parameter, such as generateSchema=1")
+            ->check([](const std::string& text) {
+                return text.find('=') == std::string::npos ? "needs a '='" : "";
+            })
+            ->type_name("KEY=VALUE");
+}
+
+void prepareStage(const LaunchOptions& options)
+{
+    Stage& stage = Stage::instance();
+    const ScreenSize size = screenSizes.at(options.screen);
+    stage.setStageSize(size.width, size.height);
+    for (const std::string& parameter : options.parameters) {
+        const std::size_t equals = parameter.find('=');
+        stage.parameters[parameter.substr(0, equals)] = parameter.substr(equals + 1);
+    }
+}
+
+} // namespace
+
+int launch(int argc, char** argv, Configuration configuration)
+{
+    CLI::App commandLine("Quillmoor: ride down the slope, catch the snowflakes and keep your stoke.");
+    LaunchOptions options;
+    declareOptions(commandLine, options, configuration);
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const Runtime runtime;
+    prepareStage(options);
+    Logger::registerListener(makeRef<StandardErrorAppender>());
+    return DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen}, [configuration] {
+        Stage::instance().addChild(makeRef<Quillmoor>(configuration));
+    });
+}
+
+} // namespace quillmoor

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "game/BaseGame.h"
+
+namespace quillmoor {
+
+/// Reads the command line, runs the game in a window until that is closed, and gives the exit status.
+int launch(int argc, char** argv, Configuration configuration);
+
+} // namespace quillmoor

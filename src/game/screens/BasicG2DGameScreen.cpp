@@ -1,0 +1,75 @@
+#include "game/screens/BasicG2DGameScreen.h"
+
+#include "engine/DVE.h"
+#include "engine/core/GlobalExpressionManager.h"
+#include "engine/core/levels/LevelManager.h"
+#include "engine/core/objects/DVGroup.h"
+#include "engine/serialization/Serializer.h"
+
+namespace quillmoor {
+
+using namespace dve;
+
+void BasicG2DGameScreen::describe(ClassBuilder<BasicG2DGameScreen>& type)
+{
+    type.named("BasicG2DGameScreen")
+        .extends<BaseScreen>()
+        .implements<IGameScreen>()
+        .field("gameView", &BasicG2DGameScreen::gameView)
+        .property("sceneEntity", &BasicG2DGameScreen::sceneEntity, &BasicG2DGameScreen::setSceneEntity);
+}
+
+void BasicG2DGameScreen::loadLevel(int index)
+{
+    DVE::levelManager().loadLevel(index, true);
+}
+
+void BasicG2DGameScreen::setViewSize(double width, double height)
+{
+    if (gameView)
+        gameView->setSize(width, height);
+}
+
+void BasicG2DGameScreen::levelPreLoad(LevelEvent&)
+{
+    if (!gameView)
+        createView();
+    const XmlNode settings = DVE::templateManager().getXML("defaultSceneView", "sceneView");
+    if (!settings)
+        return;
+    Serializer::instance().deserialize(gameView, settings, settings.attribute("type"));
+
+    const Point designSize{stringToNumber(settings.child("width").text()),
+                           stringToNumber(settings.child("height").text())};
+    gameView->setSize(designSize.x, designSize.y);
+    GlobalExpressionManager::instance().baseScreenSize = designSize;
+    GlobalExpressionManager::instance().calculateScreenSize();
+}
+
+void BasicG2DGameScreen::levelLoadComplete(LevelEvent& event)
+{
+    const auto name = _levelToSceneMap.find(event.level);
+    _sceneEntity = name == _levelToSceneMap.end() ? nullptr : DVE::lookupEntity(name->second);
+}
+
+void BasicG2DGameScreen::clearScreen()
+{
+    if (auto* spawned = dynamic_cast<DVGroup*>(DVE::lookup("SpawnedEntities")); spawned && gameView)
+        spawned->destroy();
+}
+
+void BasicG2DGameScreen::createView()
+{
+    gameView = makeRef<SceneViewG2D>("auto", "basic");
+    gameView->gpuInstance()->addEventListener(GpuKit::ROOT_CREATED,
+                                              {this, &BasicG2DGameScreen::onRootCreated});
+    addChild(gameView);
+}
+
+void BasicG2DGameScreen::onRootCreated()
+{
+    gameView->gpuInstance()->showStats = !DVE::IS_SHIPPING_BUILD;
+    gameView->gpuInstance()->stage().addChild(uiLayer);
+}
+
+} // namespace quillmoor

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "game/screens/IGameScreen.h"
+#include "gpu2D/scene/SceneViewG2D.h"
+#include "screens/BaseScreen.h"
+
+namespace quillmoor {
+
+/// The screen of one level: it makes the GPU scene view, and sets it up from the level file.
+class BasicG2DGameScreen : public dve::BaseScreen, public IGameScreen {
+    DVE_CLASS(BasicG2DGameScreen)
+
+public:
+    void loadLevel(int index) override;
+    void setViewSize(double width, double height) override;
+    void levelPreLoad(dve::LevelEvent& event) override;
+    void levelLoadComplete(dve::LevelEvent& event) override;
+    void levelUnLoaded(dve::LevelEvent&) override { clearScreen(); }
+    void clearScreen() override;
+
+    const LevelToSceneMap& levelToSceneMap() const override { return _levelToSceneMap; }
+    void setLevelToSceneMap(LevelToSceneMap map) override { _levelToSceneMap = std::move(map); }
+    dve::IEntity* sceneEntity() const override { return _sceneEntity.get(); }
+    void setSceneEntity(dve::IEntity* entity) override { _sceneEntity = entity; }
+
+    /// Made at the first pre-load, and kept for the run.
+    dve::Ref<dve::SceneViewG2D> gameView;
+    /// Lies in front of the scenes.
+    dve::Ref<dve::GpuContainer> uiLayer = dve::makeRef<dve::GpuContainer>();
+
+private:
+    void createView();
+    void onRootCreated();
+
+    LevelToSceneMap _levelToSceneMap;
+    dve::Weak<dve::IEntity> _sceneEntity;
+};
+
+} // namespace quillmoor

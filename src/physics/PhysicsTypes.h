@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerPhysicsTypes(ClassRegistry& registry);
+
+} // namespace dve

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "physics/shapes/CollisionShape.h"
+
+namespace dve {
+
+/// Describes a convex polygon; a concave one becomes its hull.
+class PolygonCollisionShape : public CollisionShape {
+    DVE_CLASS(PolygonCollisionShape)
+
+public:
+    /// Relative to the body. With none, the first build makes them a box of the spatial's size.
+    const std::vector<Point>& vertices() const { return _vertices; }
+    void setVertices(std::vector<Point> vertices) { change(_vertices, vertices); }
+    void generateBox(double halfWidth, double halfHeight);
+
+protected:
+    Ref<RigidShape> makeOutline(const VeskSpatialComponent& spatial, double inverseScale) override;
+
+private:
+    std::vector<Point> _vertices;
+};
+
+} // namespace dve

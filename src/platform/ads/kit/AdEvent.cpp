@@ -1,0 +1,10 @@
+#include "platform/ads/kit/AdEvent.h"
+
+namespace dve {
+
+void AdEvent::describe(ClassBuilder<AdEvent>& type)
+{
+    type.named("AdEvent").extends<Event>().field("data", &AdEvent::data);
+}
+
+} // namespace dve

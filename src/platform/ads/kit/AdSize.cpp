@@ -1,0 +1,10 @@
+#include "platform/ads/kit/AdSize.h"
+
+namespace dve {
+
+void AdSize::describe(ClassBuilder<AdSize>& type)
+{
+    type.named("AdSize").field("width", &AdSize::width).field("height", &AdSize::height);
+}
+
+} // namespace dve

@@ -1,0 +1,101 @@
+#include "platform/rigidbody/RigidShape.h"
+
+#include "platform/rigidbody/Chipmunk.h"
+
+#include <array>
+
+namespace dve {
+
+namespace {
+
+/// Corners closer than this could merge far from the origin, which the collision test does not survive.
+constexpr double finestDetail = 1e-5;
+
+} // namespace
+
+void RigidShape::describe(ClassBuilder<RigidShape>& type)
+{
+    type.named("RigidShape")
+        .property("radius", &RigidShape::radius)
+        .property("points", &RigidShape::points)
+        .property("isSensor", &RigidShape::isSensor)
+        .property("material", &RigidShape::material);
+}
+
+Ref<RigidShape> RigidShape::circle(double radius, Point center)
+{
+    if (!(radius >= finestDetail) || !std::isfinite(radius) || !center.isFinite())
+        return nullptr;
+    radius = chipmunk::bounded(radius);
+    const cpVect offset = chipmunk::toVector(center);
+    return makeRef<RigidShape>(cpCircleShapeNew(nullptr, radius, offset),
+                               std::vector{chipmunk::toPoint(offset)}, radius);
+}
+
+Ref<RigidShape> RigidShape::polygon(std::span<const Point> vertices)
+{
+    if (vertices.size() < 3 || !std::ranges::all_of(vertices, &Point::isFinite))
+        return nullptr;
+
+    std::vector<cpVect> hull(vertices.size());
+    std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
+    const int count =
+        cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, finestDetail);
+    if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
+        return nullptr;
+
+    std::vector<Point> corners(static_cast<std::size_t>(count));
+    std::transform(hull.begin(), hull.begin() + count, corners.begin(), chipmunk::toPoint);
+    return makeRef<RigidShape>(cpPolyShapeNewRaw(nullptr, count, hull.data(), 0), std::move(corners), 0);
+}
+
+Ref<RigidShape> RigidShape::box(Point size, Point center)
+{
+    const Point half = size / 2;
+    const Point across{half.x, -half.y};
+    return polygon(std::array{center - half, center + across, center + half, center - across});
+}
+
+RigidShape::RigidShape(cpShape* handle, std::vector<Point> points, double radius)
+    : _handle(handle), _points(std::move(points)), _radius(radius)
+{
+    cpShapeSetUserData(_handle, this);
+    setFilter({});
+}
+
+RigidShape::~RigidShape()
+{
+    cpShapeFree(_handle);
+}
+
+// The fields are written directly, because Chipmunk's setters need a body to wake.
+
+void RigidShape::setFilter(const InteractionFilter& filter)
+{
+    _filter = filter;
+    // This rejects most pairs before their outlines are compared; the world makes the exact test.
+    _handle->filter = cpShapeFilterNew(CP_NO_GROUP, static_cast<cpBitmask>(filter.collisionGroup | filter.sensorGroup),
+                                       static_cast<cpBitmask>(filter.collisionMask | filter.sensorMask));
+}
+
+void RigidShape::setSensor(bool sensor)
+{
+    _handle->sensor = sensor;
+}
+
+bool RigidShape::isSensor() const
+{
+    return _handle->sensor;
+}
+
+double RigidShape::mass() const
+{
+    return cpShapeGetArea(_handle) * _material->density / SurfaceMaterial::densityArea;
+}
+
+double RigidShape::moment() const
+{
+    return mass() * (_handle->massInfo.i + cpvlengthsq(_handle->massInfo.cog));
+}
+
+} // namespace dve

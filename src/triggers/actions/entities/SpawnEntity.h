@@ -1,0 +1,41 @@
+#pragma once
+
+#include "engine/core/objects/SpawnGroup.h"
+#include "triggers/actions/BaseAction.h"
+
+namespace dve {
+
+/// Makes an entity from a template. Its group, place and data are set before its components register.
+class SpawnEntity : public BaseAction {
+    DVE_CLASS(SpawnEntity)
+
+public:
+    /// Gives the new entity. A failure is logged.
+    Value execute() override;
+    void destroy() override;
+
+    /// The template, and the new entity's alias.
+    Text entityName;
+    /// Without it the new entity has no name.
+    Ref<ExpressionReference> newEntityNameExp;
+    Name spawnGroupName = defaultSpawnGroupName;
+    Ref<ExpressionReference> positionXExp = makeRef<ExpressionReference>("0");
+    Ref<ExpressionReference> positionYExp = makeRef<ExpressionReference>("0");
+    /// The rotation, in whole degrees.
+    Ref<ExpressionReference> directionExp = makeRef<ExpressionReference>("0");
+    /// Adds the position and rotation of the spawning entity's first mobile spatial, if it has one.
+    bool relativeToEntity = false;
+    /// The new entity's data component that receives every key of the one at `dataComponentReference`.
+    Name dataComponentName;
+    Ref<PropertyReference> dataComponentReference;
+
+private:
+    Ref<IEntity> buildDeferred();
+    void place(const IEntity& spawned, Point position, double rotation) const;
+    void copyData(const IEntity& spawned) const;
+
+    /// A copy of the template's element, which makes nameless entities with the template's name as alias.
+    XmlNode _templateXML;
+};
+
+} // namespace dve

@@ -1,0 +1,25 @@
+#include "triggers/actions/movement/MoveAction.h"
+
+namespace dve {
+
+void MoveAction::describe(ClassBuilder<MoveAction>& type)
+{
+    describeVelocity(type.named("com.orvane.dve.triggers.actions.MoveAction"));
+}
+
+Value MoveAction::execute()
+{
+    findSpatials();
+    const int speed = getExpressionValue(speedExp).toInt32();
+    setVelocities(velocityToward(getExpressionValue(directionExp).toInt32(), speed));
+    return {};
+}
+
+void MoveAction::stop()
+{
+    if (stoppable)
+        setVelocities({});
+    VelocityAction::stop();
+}
+
+} // namespace dve

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace dve {
+
+class ClassRegistry;
+
+void registerControllerConditionTypes(ClassRegistry& registry);
+
+} // namespace dve

@@ -1,0 +1,187 @@
+#include "drive/Driver.h"
+
+#include "engine/DVE.h"
+#include "engine/core/levels/TemplateManager.h"
+#include "engine/core/loop/ProcessManager.h"
+#include "foundation/Lists.h"
+#include "foundation/Strings.h"
+#include "platform/display/ImageCodec.h"
+#include "platform/input/TouchSource.h"
+#include "platform/stage/Diagnostics.h"
+
+#include <fstream>
+
+namespace quillmoor::test {
+
+using namespace dve;
+
+class Driver::Words {
+public:
+    explicit Words(std::string_view line) : _rest(trimWhiteSpace(line)) {}
+
+    bool empty() const { return _rest.empty(); }
+
+    std::string word() { return take(_rest.find_first_of(" \t")); }
+    std::string rest() { return take(std::string_view::npos); }
+
+    double number()
+    {
+        const std::string text = word();
+        const double number = stringToNumber(text);
+        if (!std::isfinite(number))
+            throw Error(fmt::format("'{}' is not a number.", text));
+        return number;
+    }
+
+    int count()
+    {
+        const double count = number();
+        if (!isInt32(count) || count < 0)
+            throw Error(fmt::format("{} is not a count.", Value(count)));
+        return toInt32(count);
+    }
+
+    void requireEnd() const
+    {
+        if (!empty())
+            throw Error(fmt::format("Unexpected '{}'.", _rest));
+    }
+
+private:
+    std::string take(std::size_t length)
+    {
+        if (empty())
+            throw Error("The line ends too early.");
+        std::string taken(_rest.substr(0, length));
+        _rest = trimWhiteSpace(_rest.substr(taken.size()));
+        return taken;
+    }
+
+    std::string_view _rest;
+};
+
+void Driver::run(std::string_view line)
+{
+    static const std::map<std::string, void (Driver::*)(Words&)> commands = {
+        {"frames", &Driver::frames}, {"ticks", &Driver::ticks},
+        {"touch", &Driver::touch},   {"eval", &Driver::eval},
+        {"get", &Driver::get},       {"set", &Driver::set},
+        {"expect", &Driver::expect}, {"until", &Driver::until},
+        {"load", &Driver::load},     {"screenshot", &Driver::screenshot},
+    };
+
+    Words words(line);
+    if (words.empty() || trimWhiteSpace(line).starts_with('#'))
+        return;
+    const std::string name = words.word();
+    const auto command = commands.find(name);
+    if (command == commands.end())
+        throw Error(fmt::format("Unknown command '{}'.", name));
+    (this->*command->second)(words);
+    words.requireEnd();
+    requireNoEscapedError();
+}
+
+void Driver::requireNoEscapedError()
+{
+    if (Diagnostics::instance().escapedErrors > 0)
+        throw Error("An error escaped a frame or an input event.");
+}
+
+void Driver::step(double milliseconds)
+{
+    _rig.frame(milliseconds);
+    requireNoEscapedError();
+}
+
+void Driver::frames(Words& words)
+{
+    const int count = words.count();
+    const double milliseconds = words.empty() ? 1000.0 / Stage::frameRate : words.number();
+    if (milliseconds < 0)
+        throw Error("Time cannot run backwards.");
+    for (int done = 0; done < count; ++done)
+        step(milliseconds);
+}
+
+void Driver::ticks(Words& words)
+{
+    const std::uint64_t end = DVE::processManager().tickCount() + words.count();
+    while (DVE::processManager().tickCount() < end)
+        step();
+}
+
+void Driver::touch(Words& words)
+{
+    const int id = words.count();
+    const std::string phase = words.word();
+    const Point position{words.number(), words.number()};
+    if (phase == "down")
+        TouchSource::instance().begin(id, position);
+    else if (phase == "move")
+        TouchSource::instance().move(id, position);
+    else if (phase == "up")
+        TouchSource::instance().end(id, position);
+    else
+        throw Error(fmt::format("'{}' is not down, move or up.", phase));
+}
+
+void Driver::eval(Words& words)
+{
+    fmt::print("{}\n", GameRig::evaluate(words.rest()));
+}
+
+void Driver::get(Words& words)
+{
+    fmt::print("{}\n", GameRig::get(words.rest()));
+}
+
+void Driver::set(Words& words)
+{
+    const std::string path = words.word();
+    GameRig::set(path, GameRig::evaluate(words.rest()));
+}
+
+void Driver::expect(Words& words)
+{
+    const std::string expression = words.rest();
+    if (const Value value = GameRig::evaluate(expression); !value.toBoolean())
+        throw Error(fmt::format("Expected {}, but it is {}.", expression, value));
+}
+
+void Driver::until(Words& words)
+{
+    const int limit = words.count();
+    const std::string expression = words.rest();
+    for (int done = 0; !GameRig::evaluate(expression).toBoolean(); ++done) {
+        if (done == limit)
+            throw Error(fmt::format("{} is still not true after {} frames.", expression, limit));
+        step();
+    }
+}
+
+void Driver::load(Words& words)
+{
+    const std::string file = words.word();
+    const std::string group = words.rest();
+    if (_loadedFiles.insert(file).second) {
+        const auto location =
+            std::filesystem::exists(file) ? std::filesystem::absolute(file) : std::filesystem::path(file);
+        DVE::templateManager().addAllXML(XmlNode::parse(asText(_rig.assets.read(location))), file);
+    }
+    const auto entities = DVE::templateManager().instantiateGroup(group);
+    if (!entities || containsItem(*entities, nullptr))
+        throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+}
+
+void Driver::screenshot(Words& words)
+{
+    const std::string path = words.rest();
+    if (!_view)
+        _view.emplace();
+    std::ofstream file(path, std::ios::binary);
+    if (!(file << asText(encodePng(*_view->capture()))).flush())
+        throw Error(fmt::format("Cannot write {}.", path));
+}
+
+} // namespace quillmoor::test

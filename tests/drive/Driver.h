@@ -1,0 +1,44 @@
+#pragma once
+
+#include "drive/GameRig.h"
+#include "platform/stage/OffscreenView.h"
+
+#include <set>
+
+namespace quillmoor::test {
+
+/// Carries out the commands of a script on a started game (docs/driver.md).
+class Driver {
+public:
+    explicit Driver(GameRig& rig) : _rig(rig) {}
+
+    /// A line that fails, or during which an error escapes a frame, throws.
+    void run(std::string_view line);
+
+    /// Throws if an error has escaped a frame or an input event.
+    static void requireNoEscapedError();
+
+private:
+    /// What is left of a line, taken from the front.
+    class Words;
+
+    void frames(Words& words);
+    void ticks(Words& words);
+    void touch(Words& words);
+    void eval(Words& words);
+    void get(Words& words);
+    void set(Words& words);
+    void expect(Words& words);
+    void until(Words& words);
+    void load(Words& words);
+    void screenshot(Words& words);
+
+    void step(double milliseconds = 1000.0 / dve::Stage::frameRate);
+
+    GameRig& _rig;
+    std::set<std::string> _loadedFiles;
+    /// Made for the first screenshot, so that other scripts need no GL.
+    std::optional<dve::OffscreenView> _view;
+};
+
+} // namespace quillmoor::test

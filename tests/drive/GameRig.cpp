@@ -1,0 +1,83 @@
+#include "drive/GameRig.h"
+
+#include "engine/DVE.h"
+#include "engine/EngineTypes.h"
+#include "engine/core/loop/ProcessManager.h"
+#include "engine/scripting/ExpressionReference.h"
+#include "platform/input/TouchSource.h"
+#include "screens/ScreenManager.h"
+
+namespace quillmoor::test {
+
+using namespace dve;
+
+GameRig::GameRig(ScreenSize screen)
+{
+    stage.setStageSize(screen.width, screen.height);
+}
+
+GameRig::~GameRig()
+{
+    DVE::IS_SHIPPING_BUILD = false;
+}
+
+void GameRig::start(Configuration configuration)
+{
+    const auto game = makeRef<Quillmoor>(configuration);
+    _game = game;
+    stage.addChild(game);
+
+    ScreenManager& screens = DVE::screenManager();
+    for (int waited = 0; screens.getCurrentScreen() == screens.get("splash"); ++waited) {
+        if (waited == 30 * Stage::frameRate)
+            throw Error("The game did not get past its splash screen.");
+        frame();
+    }
+}
+
+void GameRig::startBare(Configuration configuration)
+{
+    DVE::IS_SHIPPING_BUILD = configuration == Configuration::Shipping;
+    registerEngineTypes();
+    const auto mainClass = makeRef<Sprite>();
+    stage.addChild(mainClass);
+    DVE::startup(mainClass.get());
+    // The loop's first frame only takes the time.
+    frame(0);
+}
+
+void GameRig::ticks(int count)
+{
+    const std::uint64_t end = DVE::processManager().tickCount() + count;
+    while (DVE::processManager().tickCount() < end)
+        frame();
+}
+
+void GameRig::tap(Point position)
+{
+    TouchSource::instance().begin(0, position);
+    ticks(4);
+    TouchSource::instance().end(0, position);
+    ticks(4);
+}
+
+Value GameRig::evaluate(const std::string& expression)
+{
+    return makeRef<ExpressionReference>()->eval(expression)->lastValue();
+}
+
+Value GameRig::get(const std::string& path)
+{
+    return allocateEntity()->getProperty(makeRef<PropertyReference>(path));
+}
+
+void GameRig::set(const std::string& path, const Value& value)
+{
+    const auto asker = allocateEntity();
+    const auto reference = makeRef<PropertyReference>(path);
+    if (!asker->doesPropertyExist(reference))
+        throw Error(fmt::format("The path {} does not resolve.", path));
+    asker->setProperty(reference, value);
+}
+
+} // namespace quillmoor::test

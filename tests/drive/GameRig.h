@@ -1,0 +1,40 @@
+#pragma once
+
+#include "game/Quillmoor.h"
+#include "game/launch/ScreenSize.h"
+#include "support/PlatformRig.h"
+
+namespace quillmoor::test {
+
+/// The real game on a platform that is driven by hand. Change the platform (seed, stores, assets) first, then
+/// call `start`.
+class GameRig : public dve::test::PlatformRig {
+public:
+    explicit GameRig(ScreenSize screen = {});
+    ~GameRig();
+
+    /// Puts the game on the stage and runs until the splash has gone; an `Error` if it stays.
+    void start(Configuration configuration = Configuration::Shipping);
+    /// Starts the engine with every type registered, and no game.
+    void startBare(Configuration configuration = Configuration::Shipping);
+
+    /// Runs frames until so many more ticks have run.
+    void ticks(int count);
+    /// A finger that goes down, stays for a few ticks and lifts.
+    void tap(dve::Point position);
+
+    /// Any failure throws, in either configuration.
+    static dve::Value evaluate(const std::string& expression);
+    /// A path that starts at a named entity or a template; null if it does not resolve.
+    static dve::Value get(const std::string& path);
+    /// An `Error` if the path does not resolve.
+    static void set(const std::string& path, const dve::Value& value);
+
+    /// Null until `start`.
+    dve::Ref<Quillmoor> game() const { return _game.lock(); }
+
+private:
+    dve::Weak<Quillmoor> _game;
+};
+
+} // namespace quillmoor::test

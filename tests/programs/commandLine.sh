@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# What the programs say, and their exit status, when they are used wrongly or their files are damaged.
+set -uo pipefail
+bin=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+
+# check STATUS TEXT COMMAND...: the status is "ok" or "fails", and standard error holds the text.
+check() {
+    local wanted=$1 text=$2 status=ok
+    "${@:3}" >"$work/out" 2>"$work/err" || status=fails
+    if [[ $status != "$wanted" || $(<"$work/err") != *"$text"* ]] || grep -q 'Sanitizer\|runtime error' "$work/err"; then
+        echo "Expected '${*:3}' to end as '$wanted' and say '$text'. It said:" && cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+drive() { "$bin/quillmoor-drive" "${@:2}" - <<<"$1"; }
+printed() { [[ $(<"$work/out") == "$1" ]] || { echo "Expected '$1' but got:" && cat "$work/out" && failures=$((failures + 1)); }; }
+
+check fails Usage "$bin/quillmoor" --screen 1024x768
+check fails Usage "$bin/quillmoor" --param generateSchema=1
+check fails Usage "$bin/quillmoor-dev" --param generateSchema
+check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
+
+check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX' --bare --screen 800x480
+printed $'0.30000000000000004\n800'
+check fails 'line 2' drive $'eval 1\nexpect 1 > 2\neval 3' --bare
+printed 1
+for line in 'jump' 'frames x' 'ticks 1 2' 'eval (' 'eval Entity.Nobody.x' 'set #Nobody.A.b 1' 'until 3 false' 'load none.xml G'; do
+    check fails 'line 1' drive "$line" --bare
+done
+
+echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>
+      </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
+check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
+printed 8
+
+# Each kind of file, cut short or missing, is named. Only without its level descriptor does the game not come up.
+cp -r "$bin/../assets" "$work/assets"
+for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
+rm "$work/assets/Tips.png"
+check ok Tips.png drive 'frames 60' --assets "$work/assets"
+for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do
+    grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
+done
+truncate -s 5000 "$work/assets/levels/level0.dvelevel"
+check ok level0.dvelevel drive 'frames 60' --assets "$work/assets"
+truncate -s 50 "$work/assets/levels/"{Globals,Levels}Descriptor.xml
+check fails GlobalsDescriptor.xml drive 'frames 60' --assets "$work/assets"
+check fails LevelsDescriptor.xml drive 'frames 60' --assets "$work/assets"
+
+exit $((failures > 0))

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Starts the real window on a virtual display, clicks Play and sees the title page give way to the slope.
+set -euo pipefail
+bin=$1
+[[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+
+work=$(mktemp -d)
+XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" &
+game=$!
+trap 'kill -KILL $game 2>/dev/null; rm -rf "$work"' EXIT
+
+# Repeats a command until it succeeds; a loaded machine may take long.
+eventually() {
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        kill -0 $game && ((SECONDS < deadline)) || { echo "Gave up on: $*" >&2; exit 1; }
+        sleep 0.3
+    done
+}
+
+# How far the window is from the title page's picture, in percent.
+distance_from_title() {
+    import -window "$window" -resize '96x54!' "$work/window.png"
+    convert "$work/window.png" \( "$bin/../assets/FrontPage.png" -resize '96x54!' \) -alpha off \
+        -compose difference -composite -format '%[fx:round(100*mean)]' info:
+}
+
+find_window() { window=$(xdotool search --onlyvisible --name '^Quillmoor$'); }
+shows_title() { (($(distance_from_title) <= 4)); }
+clicking_play_leaves_title() {
+    xdotool mousemove --window "$window" $((WIDTH * 980 / 1920)) $((HEIGHT * 530 / 1080)) click 1
+    sleep 1
+    (($(distance_from_title) >= 8))
+}
+
+eventually find_window
+eventually shows_title
+eval "$(xdotool getwindowgeometry --shell "$window")"
+eventually clicking_play_leaves_title
