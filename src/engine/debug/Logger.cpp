@@ -1,6 +1,7 @@
 #include "engine/debug/Logger.h"
 
 #include "engine/DVE.h"
+#include "engine/debug/logViewer/UIAppender.h"
 #include "platform/stage/Diagnostics.h"
 
 namespace dve {
@@ -62,6 +63,7 @@ void Logger::startup()
         return;
     }
     registerListener(makeRef<TraceAppender>());
+    registerListener(&Runtime::get<UIAppender>());
 
     Log& log = Log::instance();
     log.state = Log::State::Started;

@@ -1,13 +1,9 @@
 #include "platform/gpu/StatisticsDisplay.h"
 
-#include "platform/stage/Clock.h"
-#include "platform/stage/Diagnostics.h"
-
 namespace dve {
 
 namespace {
 
-constexpr int refreshMilliseconds = 500;
 constexpr int magnification = 4;
 constexpr int cellWidth = 4;
 constexpr int cellHeight = 6;
@@ -40,27 +36,22 @@ void paintLine(BitmapData& panel, int line, std::string_view text)
 
 StatisticsDisplay::StatisticsDisplay()
     : _panel(makeRef<BitmapData>(columns * cellWidth + 1, lines * cellHeight + 1, false, paper)),
-      _image(makeRef<GpuImage>(makeRef<Texture>(makeRef<TextureSource>(_panel), 1.0 / magnification))),
-      _countingSince(Clock::instance().milliseconds())
+      _image(makeRef<GpuImage>(makeRef<Texture>(makeRef<TextureSource>(_panel), 1.0 / magnification)))
 {
     _image->smoothing = false;
-    paint(0, 0);
+    paint(FrameRateMeter::idleReading(), 0);
 }
 
 void StatisticsDisplay::countFrame(int drawCalls)
 {
-    ++_frames;
-    const std::int64_t elapsed = Clock::instance().milliseconds() - _countingSince;
-    if (elapsed < refreshMilliseconds)
-        return;
-    paint(std::exchange(_frames, 0) * 1000.0 / elapsed, drawCalls);
-    _countingSince += elapsed;
+    if (const auto reading = _meter.countFrame())
+        paint(*reading, drawCalls);
 }
 
-void StatisticsDisplay::paint(double framesPerSecond, int drawCalls)
+void StatisticsDisplay::paint(const FrameRateMeter::Reading& reading, int drawCalls)
 {
-    paintLine(*_panel, 0, fmt::format("FPS{:5.0f}", framesPerSecond));
-    paintLine(*_panel, 1, fmt::format("MEM{:5}", Diagnostics::memoryInUse() >> 20));
+    paintLine(*_panel, 0, fmt::format("FPS{:5.0f}", reading.framesPerSecond));
+    paintLine(*_panel, 1, fmt::format("MEM{:5}", reading.megabytes));
     paintLine(*_panel, 2, fmt::format("DRW{:5}", drawCalls));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/tree/GpuImage.h"
+#include "platform/stage/FrameRateMeter.h"
 
 namespace dve {
 
@@ -14,12 +15,11 @@ public:
     const GpuImage& image() const { return *_image; }
 
 private:
-    void paint(double framesPerSecond, int drawCalls);
+    void paint(const FrameRateMeter::Reading& reading, int drawCalls);
 
     Ref<BitmapData> _panel;
     Ref<GpuImage> _image;
-    std::int64_t _countingSince;
-    int _frames = 0;
+    FrameRateMeter _meter;
 };
 
 } // namespace dve

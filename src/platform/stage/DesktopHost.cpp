@@ -4,6 +4,7 @@
 #include "platform/input/controllers/SdlGameInput.h"
 #include "platform/stage/Clock.h"
 #include "platform/stage/Diagnostics.h"
+#include "platform/stage/HostBridge.h"
 #include "platform/stage/Stage.h"
 #include "platform/stage/SystemEvents.h"
 
@@ -46,6 +47,15 @@ DesktopHost::DesktopHost(const Options& options)
     : _window(options.title, options.fullScreen ? GlWindow::Mode::FullScreen : GlWindow::Mode::Windowed)
 {
     Runtime::install<GameInput, SdlGameInput>();
+    HostBridge::instance().functions[HostBridge::closeWindow] = [this] {
+        _isClosed = true;
+        return Value();
+    };
+}
+
+DesktopHost::~DesktopHost()
+{
+    HostBridge::instance().functions.erase(HostBridge::closeWindow);
 }
 
 void DesktopHost::runUntilClosed()

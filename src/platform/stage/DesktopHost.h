@@ -25,6 +25,7 @@ public:
 
 private:
     explicit DesktopHost(const Options& options);
+    ~DesktopHost();
 
     void runUntilClosed();
     void runFrame();

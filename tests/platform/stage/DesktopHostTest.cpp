@@ -1,5 +1,6 @@
 #include "platform/stage/DesktopHost.h"
 
+#include "platform/stage/HostBridge.h"
 #include "platform/stage/SystemEvents.h"
 #include "support/PlatformTest.h"
 
@@ -40,6 +41,13 @@ TEST_F(DesktopHostTest, ClosingAnnouncesTheExitAndLeavesTimeForOneMoreTick)
     EXPECT_TRUE(sawQuit);
     EXPECT_EQ(exitTime, 20);
     EXPECT_EQ(lastFrameTime, 60);
+}
+
+TEST_F(DesktopHostTest, TheProgramCanCloseItsWindowThroughTheHostBridge)
+{
+    stage.addEventListener(Event::ENTER_FRAME, [&] { clock.advance(20); });
+    EXPECT_EQ(runWithDriver("offscreen", [] { HostBridge::instance().call("window.close"); }), 0);
+    EXPECT_FALSE(HostBridge::instance().available());
 }
 
 TEST_F(DesktopHostTest, WithoutADisplayOrGlOneLineNamesTheCause)

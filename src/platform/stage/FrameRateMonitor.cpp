@@ -1,0 +1,38 @@
+#include "platform/stage/FrameRateMonitor.h"
+
+#include "platform/stage/Stage.h"
+
+namespace dve {
+
+FrameRateMonitor::FrameRateMonitor()
+{
+    constexpr double padding = 4;
+    setName("FrameRateMonitor");
+    mouseEnabled = _label->mouseEnabled = false;
+
+    _label->setName("Reading");
+    _label->setTextFormat(TextFormat(TextFormat::monospacedFont, 14, 0xFFFF00));
+    _label->setAutoSize(true);
+    _label->setX(padding);
+    _label->setY(padding);
+    addChild(_label);
+    show(FrameRateMeter::idleReading());
+
+    graphics().beginFill(0x000033);
+    graphics().drawRect({0, 0, _label->width() + 2 * padding, _label->height() + 2 * padding});
+    graphics().endFill();
+    Stage::instance().addEventListener(Event::ENTER_FRAME, {this, &FrameRateMonitor::onFrame});
+}
+
+void FrameRateMonitor::onFrame()
+{
+    if (const auto reading = _meter.countFrame())
+        show(*reading);
+}
+
+void FrameRateMonitor::show(const FrameRateMeter::Reading& reading)
+{
+    _label->setText(fmt::format("FPS {:5.0f}\nMEM {:5} MB", reading.framesPerSecond, reading.megabytes));
+}
+
+} // namespace dve
