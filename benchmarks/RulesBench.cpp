@@ -36,6 +36,20 @@ BENCHMARK_CAPTURE(tickEntities, idle,
     ->Arg(1'000)
     ->Arg(10'000);
 
+std::string waitingFor(std::string_view conditionType, std::string_view eventType)
+{
+    return rule(field("_", typed("data", conditionType, field("eventType", eventType))),
+                assign("@Data.x", "0"));
+}
+
+BENCHMARK_CAPTURE(tickEntities, touch, waitingFor("TouchEventConditionData", "touchBegin"))
+    ->Name("Rules/idleTouch")
+    ->Arg(1'000);
+
+BENCHMARK_CAPTURE(tickEntities, collision, waitingFor("CollisionEventConditionData", "COLLISION_EVENT"))
+    ->Name("Rules/idleCollision")
+    ->Arg(1'000);
+
 BENCHMARK_CAPTURE(
     tickEntities, constrained,
     machine("A", field("A", field("transitions", item("PropertyTransition",

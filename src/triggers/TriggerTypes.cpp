@@ -31,6 +31,9 @@
 #include "triggers/actions/movement/MoveAction.h"
 #include "triggers/actions/movement/MoveTowardAction.h"
 #include "triggers/actions/movement/RotateTowardAction.h"
+#include "triggers/actions/physics/ApplyAngularImpulseAction.h"
+#include "triggers/actions/physics/ApplyImpulseAction.h"
+#include "triggers/actions/physics/GravitationalForceAction.h"
 #include "triggers/actions/properties/ConstrainProperty.h"
 #include "triggers/actions/properties/InterpolateAction.h"
 #include "triggers/actions/properties/ListAction.h"
@@ -51,6 +54,7 @@ void registerTriggerTypes(ClassRegistry& registry)
         .add<ChangeLevelAction, PauseGameAction, SimulateInputAction, TimeShiftAction, UnPauseGameAction>();
     registry.add<GoToURLAction, LocalStorageAction, URLLoaderAction>();
     registry.add<DestroyAction, FindObjectAction, FindObjectInRangeAction, SpawnBullet, SpawnEntity>();
+    registry.add<ApplyAngularImpulseAction, ApplyImpulseAction, GravitationalForceAction>();
     registry.add<ChangeImageAction, PlaySoundAction, TrackEntityAction>();
     registry.add<ChangeVelocityAction, MoveAction, MoveTowardAction, RotateTowardAction>();
     registry.add<ChangeDirectionDown, ChangeDirectionLeft, ChangeDirectionRight, ChangeDirectionUp,

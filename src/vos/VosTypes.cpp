@@ -4,6 +4,7 @@
 #include "vos/ConditionDataVO.h"
 #include "vos/ConditionType.h"
 #include "vos/PropertyConditionData.h"
+#include "vos/events/CollisionEventConditionData.h"
 #include "vos/events/SystemFocusEventConditionData.h"
 #include "vos/input/KeyboardInputConditionData.h"
 #include "vos/input/MouseEventConditionData.h"
@@ -15,7 +16,7 @@ void registerVosTypes(ClassRegistry& registry)
 {
     registry.add<ConditionDataVO, ConditionType, PropertyConditionData>();
     registry.add<KeyboardInputConditionData, MouseEventConditionData, TouchEventConditionData>();
-    registry.add<SystemFocusEventConditionData>();
+    registry.add<CollisionEventConditionData, SystemFocusEventConditionData>();
 }
 
 } // namespace dve
