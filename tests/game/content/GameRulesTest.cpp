@@ -203,6 +203,26 @@ TEST_P(GameRulesTest, TheBirdEasesTowardsTheFingerWithinItsBand)
     EXPECT_EQ(place("BirdRed").y, bands.at(GetParam()).y);
 }
 
+TEST_P(GameRulesTest, TheEffectsSwitchSilencesAllButTheShoutOut)
+{
+    const auto heardAnything = [&] {
+        seconds(4);
+        return std::ranges::any_of(audio.takeRecording(), [](float sample) { return sample != 0; });
+    };
+    set("#Globals.Data.soundsPlaying", 0);
+    ticks(2);
+    audio.startRecording();
+    for (const char* pickup : {"FlakeRedTemplate", "EggRed"}) {
+        for (const int effects : {1, 0}) {
+            set("#Globals.Data.soundFX", effects);
+            meet(pickup);
+            EXPECT_EQ(heardAnything(), effects == 1) << pickup;
+        }
+    }
+    setScore(65000);
+    EXPECT_TRUE(heardAnything());
+}
+
 TEST_P(GameRulesTest, ALostRunStoresItsScoreAndOffersToShareIt)
 {
     setScore(1200);

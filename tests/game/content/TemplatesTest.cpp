@@ -46,7 +46,9 @@ TEST_F(TemplatesTest, EachPlacedEntityIsWhatItsCallbackBuilds)
         const auto built = templates().instantiateEntityFromCallBack(name, {}, false);
         built->initialize(name, name);
         EXPECT_EQ(takeApart(built), fromLevel) << name;
+        // Two forms would also be equal if they left out the links or the actions.
         EXPECT_THAT(fromLevel, testing::HasSubstr(sceneEntityName)) << name;
+        EXPECT_THAT(fromLevel, testing::HasSubstr("triggers.actions.")) << name;
     }
 }
 

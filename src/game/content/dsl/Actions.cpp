@@ -79,7 +79,7 @@ Source::Source(std::string conversion, Datum value)
 
 Source expr(const std::string& expression)
 {
-    return {"Expression", Datum(expression).typed("ExpressionReference")};
+    return {"Expression", Datum(expression).typed("com.dorvik.engine.scripting.ExpressionReference")};
 }
 
 Source valueOf(const std::string& path)
