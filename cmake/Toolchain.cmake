@@ -29,7 +29,7 @@ endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
-    # These settings let the cache work with precompiled headers and across checkouts.
+    # These settings let the cache work with precompiled headers.
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
         "CCACHE_BASEDIR=${CMAKE_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
 endif()
@@ -52,7 +52,6 @@ endfunction()
 
 # Replaces the sources in `variable` by one generated file for each folder, which includes that folder's files. Most
 # of a file's cost is templates that its neighbours instantiate too, so this builds several times faster.
-# (CMake's own unity files hold absolute paths, which keep checkouts from sharing the compiler cache.)
 function(quillmoor_combine_by_folder variable)
     foreach(source IN LISTS ${variable})
         file(RELATIVE_PATH source "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")

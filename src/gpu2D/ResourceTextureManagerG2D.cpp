@@ -102,6 +102,7 @@ Ref<Texture> textureOf(ImageResource& resource, bool repeat)
     } catch (const FormatError& error) {
         Logger::error(classOf<ResourceTextureManagerG2D>(), "getTextureForResource",
                       "Could not make a texture of '{}': {}", resource.filename(), error.what());
+        resource.reportUnusable(error.what());
         return nullptr;
     }
 }

@@ -126,6 +126,7 @@ TEST_P(TextTest, AMalformedFontIsReportedOnceAndShowsWhenItIsMended)
     frames(5);
     EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2));
     expectProblems("Could not read the font 'Blocks.fnt'");
+    EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr("Blocks.fnt")));
 
     text().fontData()->initialize(makeRef<ByteArray>(toBytes(sampleFontXml)));
     EXPECT_THAT(nextPicture(), Shows({"WW.", "WW."}, 2));

@@ -41,6 +41,7 @@ TEST_F(TextureCacheTest, NoUsablePixelsGiveNoTexture)
 
     EXPECT_EQ(Textures::getTextureAtlasForResource(damaged.get()), nullptr);
     expectProblems("Could not make a texture");
+    EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr("cannot be used")));
     EXPECT_EQ(Textures::getTextureForResource(nullptr), nullptr);
     EXPECT_EQ(Textures::getTextureForBitmapData(disposed), nullptr);
     EXPECT_EQ(Textures::getTextureByKey("unused"), nullptr);

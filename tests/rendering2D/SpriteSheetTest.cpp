@@ -144,6 +144,7 @@ TEST_F(SpriteSheetTest, AMalformedFrameListGivesOneErrorAndNoFrames)
             EXPECT_EQ(newSheet()->getFrame(0), nullptr) << json;
         expectProblems("'atlas.json' is not a frame list.");
     }
+    EXPECT_THAT(takeReports(), testing::Contains(testing::HasSubstr("atlas.json")));
 }
 
 TEST_F(SpriteSheetTest, TheDisplayListRendererFollowsIndexDirectionAndNewContent)

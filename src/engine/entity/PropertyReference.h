@@ -41,6 +41,8 @@ private:
     /// Whether the last resolution of an "@" path found its component.
     bool _cachedLookup = false;
     Weak<IEntityComponent> _cachedInfo;
+    /// Repeats the last part, so that a cached read touches no further memory.
+    std::optional<Name> _cachedMember;
 };
 
 } // namespace dve

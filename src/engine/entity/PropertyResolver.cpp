@@ -57,8 +57,7 @@ PropertyInfo PropertyResolver::reuseOrResolve()
     if (!cached || !cached->isRegistered() || DVE::IN_EDITOR ||
         (_reference._mark == '@' && cached->owner() != &_entity))
         return resolve();
-    const bool endsAtComponent = _reference._parts.size() == firstMember();
-    return {cached, endsAtComponent ? std::nullopt : std::optional(_reference._parts.back())};
+    return {cached, _reference._cachedMember};
 }
 
 PropertyInfo PropertyResolver::resolve()
@@ -128,9 +127,14 @@ XmlNode PropertyResolver::findTemplateComponent() const
 
 PropertyInfo PropertyResolver::startAt(IEntityComponent* component)
 {
-    if (_reference._reusable)
+    // A longer walk runs getters, which may drop the reference.
+    const bool isReusable = _reference._reusable;
+    PropertyInfo info = component ? walk(component, firstMember()) : PropertyInfo();
+    if (isReusable) {
         _reference._cachedInfo = component;
-    return component ? walk(component, firstMember()) : PropertyInfo();
+        _reference._cachedMember = info.propertyName;
+    }
+    return info;
 }
 
 PropertyInfo PropertyResolver::walk(Value current, std::size_t first) const

@@ -129,6 +129,13 @@ void Resource::onFailed(const std::string& message, std::string_view flaw)
     announce(ResourceEvent::FAILED_EVENT);
 }
 
+void Resource::reportUnusable(std::string_view cause) const
+{
+    if (!std::exchange(_reportedUnusable, true))
+        Diagnostics::report(fmt::format("The file {} cannot be used: {}",
+                                        _location.empty() ? _filename.str() : _location, cause));
+}
+
 void Resource::announce(Name type)
 {
     // A listener's error says nothing about the content, so it must not reach whoever judges that.

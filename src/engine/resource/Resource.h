@@ -19,6 +19,9 @@ public:
     /// Can be set once.
     void setFilename(const Text& filename);
 
+    /// Where the content is fetched from, for messages; it may differ from the name.
+    void setLocation(std::string location) { _location = std::move(location); }
+
     bool isLoaded() const { return _isLoaded; }
     /// Never cleared, even by a later success.
     bool didFail() const { return _didFail; }
@@ -45,6 +48,9 @@ public:
 
     void fail(const std::string& message) { onFailed(message); }
 
+    /// Tells the player, once, that content which has loaded proved to be damaged when it was put to use.
+    void reportUnusable(std::string_view cause) const;
+
     /// Frees the content and drops what is under way. The resource still reads as loaded or failed.
     virtual void dispose();
 
@@ -68,8 +74,10 @@ private:
     void dropPendingWork();
 
     Text _filename;
+    std::string _location;
     bool _isLoaded = false;
     bool _didFail = false;
+    mutable bool _reportedUnusable = false;
     int _referenceCount = 0;
     Ref<EmbeddedAsset> _embeddedClass;
     Ref<PendingLoad> _pendingFetch;

@@ -124,6 +124,7 @@ Ref<Resource> ResourceManager::obtain(const std::string& name, const Class& kind
 
     if (resource->filename().isNull())
         resource->setFilename(name);
+    resource->setLocation(location);
     if (const auto image = resource.as<ImageResource>();
         image && ImageResource::isCompressedLocation(location))
         image->isCompressedImage = true;

@@ -78,7 +78,9 @@ void BitmapData::reset(int width, int height, std::uint32_t fillColor)
 {
     if (!isValidSize(width, height))
         throw RangeError(fmt::format("A bitmap cannot be {} by {} pixels.", width, height));
-    _pixels.assign(static_cast<std::size_t>(width) * height, storedForm(fillColor));
+    if (_pixels.use_count() > 1)
+        dispose();
+    _pixels->assign(static_cast<std::size_t>(width) * height, storedForm(fillColor));
     _width = width;
     _height = height;
     ++_revision;
@@ -86,14 +88,16 @@ void BitmapData::reset(int width, int height, std::uint32_t fillColor)
 
 std::span<std::uint32_t> BitmapData::pixelsForWriting()
 {
+    if (_pixels.use_count() > 1)
+        _pixels = std::make_shared<std::vector<std::uint32_t>>(*_pixels);
     ++_revision;
-    return _pixels;
+    return *_pixels;
 }
 
 std::uint32_t BitmapData::getPixel32(int x, int y) const
 {
     const bool inside = x >= 0 && x < _width && y >= 0 && y < _height;
-    return inside ? unpremultiply(_pixels[y * _width + x]) : 0;
+    return inside ? unpremultiply(pixels()[y * _width + x]) : 0;
 }
 
 void BitmapData::setPixel32(int x, int y, std::uint32_t color)
@@ -114,6 +118,12 @@ Ref<BitmapData> BitmapData::clone() const
     copy->_height = _height;
     copy->_pixels = _pixels;
     return copy;
+}
+
+void BitmapData::noticeOpacity()
+{
+    _transparent =
+        _transparent && std::ranges::any_of(pixels(), [](std::uint32_t pixel) { return pixel < opaque; });
 }
 
 void BitmapData::fillRect(const Rectangle& area, std::uint32_t color)
@@ -158,7 +168,7 @@ void BitmapData::copyPixels(const BitmapData& source, const Rectangle& sourceRec
     for (Point start = area.topLeft(); start.y < area.bottom(); ++start.y)
         copyRow(source.pixels().subspan(indexIn(source, start - shift), toInt32(area.width)),
                 &pixelsForWriting()[indexIn(*this, start)],
-                mask ? &mask->_pixels[indexIn(*mask, start - corner)] : nullptr, blend);
+                mask ? &mask->pixels()[indexIn(*mask, start - corner)] : nullptr, blend);
 }
 
 void BitmapData::draw(const DisplayObject& source, const DrawOptions& options)
@@ -169,7 +179,7 @@ void BitmapData::draw(const DisplayObject& source, const DrawOptions& options)
     TreePainter::paint(source, {*this, clip, options.matrix}, options.colorTransform, options.blendMode);
     // Some blend modes take alpha away.
     if (!_transparent && options.blendMode != normalBlendMode)
-        for (std::uint32_t& pixel : _pixels)
+        for (std::uint32_t& pixel : pixelsForWriting())
             pixel |= opaque;
 }
 
@@ -188,7 +198,7 @@ std::uint32_t BitmapData::storedForm(std::uint32_t color) const
 void BitmapData::dispose()
 {
     _width = _height = 0;
-    _pixels = std::vector<std::uint32_t>();
+    _pixels = std::make_shared<std::vector<std::uint32_t>>();
     ++_revision;
 }
 

@@ -40,7 +40,7 @@ public:
     bool transparent() const { return _transparent; }
     Rectangle rect() const { return {0, 0, static_cast<double>(_width), static_cast<double>(_height)}; }
 
-    std::span<const std::uint32_t> pixels() const { return _pixels; }
+    std::span<const std::uint32_t> pixels() const { return *_pixels; }
     /// Counts as a change.
     std::span<std::uint32_t> pixelsForWriting();
     /// Grows with every change, so that a copy on the GPU can tell that it is stale.
@@ -52,8 +52,10 @@ public:
     /// Whether the pixel under the point exists and has at least that alpha.
     bool hitTest(Point point, std::uint32_t alphaThreshold = 1) const;
 
-    /// A disposed bitmap gives a disposed one.
+    /// Shares the memory until one of the two is changed. A disposed bitmap gives a disposed one.
     Ref<BitmapData> clone() const;
+    /// Stops being `transparent` if not a single pixel is see-through, which makes it cheaper to draw.
+    void noticeOpacity();
     /// Replaces the pixels; `color` is not premultiplied.
     void fillRect(const Rectangle& area, std::uint32_t color);
     /// Transforms every pixel that is not fully transparent.
@@ -75,7 +77,7 @@ private:
     int _width = 0;
     int _height = 0;
     bool _transparent;
-    std::vector<std::uint32_t> _pixels;
+    std::shared_ptr<std::vector<std::uint32_t>> _pixels = std::make_shared<std::vector<std::uint32_t>>();
     std::uint64_t _revision = 0;
 };
 

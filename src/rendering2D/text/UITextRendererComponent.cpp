@@ -197,6 +197,7 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
         _isFontMalformed = true;
         Logger::error(this, "buildFontObject", "Could not read the font '{}': {}", _fontData->filename(),
                       error.what());
+        _fontData->reportUnusable(error.what());
         return std::nullopt;
     }
 }

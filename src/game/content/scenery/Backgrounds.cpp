@@ -11,7 +11,7 @@ struct Background {
     int zIndex;
     Point position = {};
     double rotation = 0;
-    Point largeScale = uniform(0.937);
+    Point largeScale = uniform(1920.0 / 2048);
     Point mediumScale = uniform(0.67);
     Point smallScale = uniform(0.391);
 };

@@ -23,10 +23,10 @@ void Texture::describe(ClassBuilder<Texture>& type)
 
 Ref<Texture> Texture::fromBitmap(const BitmapData& bitmap, TextureOptions options)
 {
-    const bool transparent =
-        std::ranges::any_of(bitmap.pixels(), [](std::uint32_t pixel) { return pixel >> 24 != 0xFF; });
-    const auto copy = makeRef<BitmapData>(bitmap.width(), bitmap.height(), transparent);
-    std::ranges::copy(bitmap.pixels(), copy->pixelsForWriting().begin());
+    if (bitmap.pixels().empty())
+        throw RangeError("A texture cannot be made of a disposed bitmap.");
+    const Ref<BitmapData> copy = bitmap.clone();
+    copy->noticeOpacity();
     return textureOver(copy, options);
 }
 

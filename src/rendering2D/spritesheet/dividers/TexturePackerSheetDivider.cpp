@@ -35,6 +35,7 @@ private:
         } catch (const FormatError& error) {
             Logger::error(classOf<TexturePackerSheetDivider>(), "buildFrames", "'{}' is not a frame list. {}",
                           file.filename(), error.what());
+            file.reportUnusable(error.what());
             return {};
         }
     }
