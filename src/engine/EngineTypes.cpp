@@ -22,6 +22,8 @@
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/ResourceTypes.h"
 #include "engine/scripting/ExpressionReference.h"
+#include "engine/util/DynamicObjectUtil.h"
+#include "engine/util/ImageUtil.h"
 #include "engine/util/Point3D.h"
 #include "foundation/Runtime.h"
 #include "foundation/reflection/ClassRegistry.h"
@@ -43,7 +45,9 @@ namespace {
 
 void registerCoreTypes(ClassRegistry& registry)
 {
-    registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, InputKey, InputMap>();
+    registry.add<DVE, DVGroup, DVSet, DVTimerObject, ObjectType, OrderedArray, OrderedArrayUtils, InputKey,
+                 InputMap>();
+    registry.add<DynamicObjectUtil, ImageUtil>();
     registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
     registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen, BaseScreenG2D, Point3D>();

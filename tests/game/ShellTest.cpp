@@ -5,6 +5,7 @@
 #include "game/classLists/ClassRegistrar.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
+#include "physics/shapes/VeskMaterialManager.h"
 #include "screens/ScreenManager.h"
 
 #include <gmock/gmock.h>
@@ -96,8 +97,12 @@ TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
     makeRef<DVEClassList>();
     makeRef<GamesCoreClassList>();
     makeRef<AdmobClassList>();
+    // The material table is offered beside the components, but there is only ever the one that `instance`
+    // makes.
+    const Class& singleton = VeskMaterialManager::instance().objectClass();
     for (const auto& row : ClassRegistrar::instance().registrations())
-        if (row.kind != ClassRegistrarTypes::GENERIC && row.kind != ClassRegistrarTypes::EVENTS)
+        if (row.kind != ClassRegistrarTypes::GENERIC && row.kind != ClassRegistrarTypes::EVENTS &&
+            row.type != &singleton)
             EXPECT_NO_THROW(row.type->construct()) << row.type->name();
 }
 

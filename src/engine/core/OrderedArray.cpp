@@ -17,6 +17,11 @@ Value OrderedArray::callMember(Name key, Arguments arguments)
     return function ? function->call(nullptr, arguments) : nullptr;
 }
 
+void OrderedArrayUtils::describe(ClassBuilder<OrderedArrayUtils>& type)
+{
+    type.named("com.dorvik.engine.util.OrderedArrayUtils");
+}
+
 void OrderedArrayUtils::insertItemInArray(OrderedArray& list, const Value& item, std::uint32_t index)
 {
     for (std::uint32_t position = list.length(); position > index; --position)

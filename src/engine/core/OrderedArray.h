@@ -16,7 +16,13 @@ public:
     Value callMember(Name key, Arguments arguments);
 };
 
-struct OrderedArrayUtils {
+/// Helpers for ordered arrays. All of it is static.
+class OrderedArrayUtils final : public Object {
+    DVE_CLASS(OrderedArrayUtils)
+
+public:
+    OrderedArrayUtils() = delete;
+
     /// Inserts into an ordered array that is used as a list, moving the later entries up.
     static void insertItemInArray(OrderedArray& list, const Value& item, std::uint32_t index = 0);
 };

@@ -2,6 +2,11 @@
 
 namespace dve {
 
+void DynamicObjectUtil::describe(ClassBuilder<DynamicObjectUtil>& type)
+{
+    type.named("com.dorvik.engine.util.DynamicObjectUtil");
+}
+
 void DynamicObjectUtil::clearFromDynamicObject(const Object& source, Object& target)
 {
     for (const Name key : source.memberNames())

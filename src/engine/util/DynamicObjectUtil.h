@@ -4,8 +4,13 @@
 
 namespace dve {
 
-/// Clears and copies the members of objects.
-struct DynamicObjectUtil {
+/// Clears and copies the members of objects. All of it is static.
+class DynamicObjectUtil final : public Object {
+    DVE_CLASS(DynamicObjectUtil)
+
+public:
+    DynamicObjectUtil() = delete;
+
     static bool isDynamic(const Object& object) { return object.objectClass().isDynamic(); }
     static void clearDynamicObject(Object& object) { clearFromDynamicObject(object, object); }
     /// Deletes from the target every dynamic member that the source has.

@@ -2,6 +2,11 @@
 
 namespace dve {
 
+void ImageUtil::describe(ClassBuilder<ImageUtil>& type)
+{
+    type.named("com.dorvik.engine.util.ImageUtil").staticMethod("resizeBitmap", &resizeBitmap, {80, 80});
+}
+
 Ref<Bitmap> ImageUtil::resizeBitmap(Ref<Bitmap> bitmap, double width, double height)
 {
     if (!bitmap || !(width > 0 && height > 0) || std::isinf(width / height))

@@ -181,7 +181,8 @@ AdmobClassList::AdmobClassList(const std::string& pluginId)
     // clang-format off
     offerToEditor(pluginId, {
         {ACTIONS, "com.kvo.triggers.actions", {{"AdmobAction", "Admob Ad"}}},
-        {GENERIC, "com.kvo.ads.adapters", {"AdmobAdapter", "AdEvent", "AdPosition", "AdSize"}},
+        {GENERIC, "com.kvo.ads.adapters", {"AdmobAdapter"}},
+        {GENERIC, "com.kvo.ads.kit", {"AdEvent", "AdPosition", "AdSize"}},
     });
     // clang-format on
 }

@@ -4,7 +4,7 @@ namespace dve {
 
 void AdEvent::describe(ClassBuilder<AdEvent>& type)
 {
-    type.named("AdEvent").extends<Event>().field("data", &AdEvent::data);
+    type.named("com.kvo.ads.kit.AdEvent").extends<Event>().field("data", &AdEvent::data);
 }
 
 } // namespace dve

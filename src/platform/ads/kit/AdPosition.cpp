@@ -4,7 +4,7 @@ namespace dve {
 
 void AdPosition::describe(ClassBuilder<AdPosition>& type)
 {
-    type.named("AdPosition");
+    type.named("com.kvo.ads.kit.AdPosition");
 }
 
 } // namespace dve

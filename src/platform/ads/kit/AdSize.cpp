@@ -4,7 +4,7 @@ namespace dve {
 
 void AdSize::describe(ClassBuilder<AdSize>& type)
 {
-    type.named("AdSize").field("width", &AdSize::width).field("height", &AdSize::height);
+    type.named("com.kvo.ads.kit.AdSize").field("width", &AdSize::width).field("height", &AdSize::height);
 }
 
 } // namespace dve
