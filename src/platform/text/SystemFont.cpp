@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <unordered_map>
 
-#ifdef __SANITIZE_ADDRESS__
+#ifdef QUILLMOOR_SANITIZE
 /// The font patterns in Cairo's cache link their parts by offsets, which the leak checker cannot follow.
 extern "C" const char* __lsan_default_suppressions()
 {
