@@ -4,8 +4,12 @@
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
+#include <chrono>
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
 
 namespace dve::test {
 
@@ -100,6 +104,34 @@ TEST_F(LocalStoreTest, ACyclicValueDoesNotSpoilTheStore)
     EXPECT_TRUE(store.flush());
     EXPECT_THAT(reopen().keys(), ElementsAre(Name("Best")));
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Cannot store Cycle")));
+}
+
+TEST_F(LocalStoreTest, AKillWhileStoringLeavesTheOldOrTheNewScore)
+{
+    double best = 0;
+    LocalStore& first = reopen();
+    first.set("Best", best);
+    ASSERT_TRUE(first.flush());
+    for (int round = 0; round < 12; ++round) {
+        const pid_t writer = fork();
+        ASSERT_GE(writer, 0);
+        if (writer == 0) {
+            LocalStore& store = reopen();
+            for (double score = store.get("Best").toNumber() + 1;; ++score) {
+                store.set("Best", score);
+                store.flush();
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(2 + round * 3));
+        kill(writer, SIGKILL);
+        waitpid(writer, nullptr, 0);
+
+        const Value stored = reopen().get("Best");
+        ASSERT_TRUE(stored.isNumber()) << "after round " << round;
+        EXPECT_GE(stored.toNumber(), best);
+        best = stored.toNumber();
+    }
+    EXPECT_GT(best, 0);
 }
 
 } // namespace dve::test
