@@ -181,6 +181,10 @@ Ref<BitmapData> decodeCompressedTexture(ByteSpan file)
     const ByteSpan payload = file.subspan(textureHeaderSize);
     if (payload.size() != field(4) || checksum(payload) != expectedChecksum)
         throw FormatError("The compressed texture is damaged.");
+    // Deflate shrinks nothing more than that, so a larger picture would be memory asked for in vain.
+    constexpr std::size_t greatestShrinking = 1032;
+    if (std::size_t{4} * width * height > payload.size() * greatestShrinking)
+        throw FormatError("The compressed texture does not hold a picture of its size.");
     Bytes rgba(std::size_t{4} * width * height);
     uLongf size = rgba.size();
     if (uncompress(rgba.data(), &size, payload.data(), payload.size()) != Z_OK || size != rgba.size())

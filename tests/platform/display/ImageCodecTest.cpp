@@ -49,6 +49,12 @@ TEST(ImageCodec, RefusesTruncatedCorruptAndOversizedFiles)
             EXPECT_THROW(codec.decode(damaged), FormatError) << offset;
         }
     }
+
+    // The header is right in itself, and claims the largest picture there may be.
+    Bytes claiming = encodeCompressedTexture(*sample());
+    for (const std::size_t offset : {8, 12})
+        std::ranges::copy(Bytes{0x00, 0x20, 0, 0}, claiming.begin() + offset);
+    EXPECT_THROW(decodeCompressedTexture(claiming), FormatError);
 }
 
 } // namespace

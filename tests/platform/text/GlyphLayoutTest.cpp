@@ -36,7 +36,7 @@ TEST(GlyphLayout, PlacesGlyphsByAdvanceKerningAndLine)
     }
 }
 
-TEST(FontDescription, RefusesWhatIsNoFontOrHasAbsurdNumbers)
+TEST(FontDescription, RefusesWhatIsNoFontIsCutShortOrHasAbsurdNumbers)
 {
     const std::pair<std::string_view, std::string_view> damages[] = {
         {"<common", "<other"},          {R"(lineHeight="6")", R"(lineHeight="0")"},
@@ -48,6 +48,8 @@ TEST(FontDescription, RefusesWhatIsNoFontOrHasAbsurdNumbers)
         const XmlNode font = XmlNode::parse(xml.replace(xml.find(sound), sound.size(), damaged));
         EXPECT_THROW(FontDescription{font}, FormatError) << damaged;
     }
+    for (std::size_t size = 0; size < sampleFontXml.size() - 1; ++size)
+        EXPECT_THROW(FontDescription{XmlNode::parse(sampleFontXml.substr(0, size))}, FormatError) << size;
 }
 
 } // namespace
