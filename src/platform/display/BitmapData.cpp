@@ -197,6 +197,9 @@ std::uint32_t BitmapData::storedForm(std::uint32_t color) const
 
 void BitmapData::dispose()
 {
+    // The display list disposes its picture in every frame that shows nothing, and that costs nothing.
+    if (_pixels->empty())
+        return;
     _width = _height = 0;
     _pixels = std::make_shared<std::vector<std::uint32_t>>();
     ++_revision;
