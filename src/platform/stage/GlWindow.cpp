@@ -6,6 +6,7 @@
 
 #include <GLES2/gl2.h>
 #include <SDL.h>
+#include <cstdlib>
 #include <dlfcn.h>
 #include <link.h>
 
@@ -68,6 +69,21 @@ void keepLibrariesLoaded()
 #endif
 }
 
+/// Without the user's runtime folder there can be no Wayland session, and its library would only add a line
+/// of its own to the one that says why no window opens.
+void leaveOutWaylandWithoutASession()
+{
+    const char* folder = std::getenv("XDG_RUNTIME_DIR");
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    if ((folder && *folder) || (display && *display == '/'))
+        return;
+    std::string drivers;
+    for (int index = 0; index < SDL_GetNumVideoDrivers(); ++index)
+        if (const std::string_view name = SDL_GetVideoDriver(index); name != "wayland")
+            drivers += fmt::format("{}{}", drivers.empty() ? "" : ",", name);
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+}
+
 } // namespace
 
 GlWindow::Video::Video(Mode mode)
@@ -79,6 +95,8 @@ GlWindow::Video::Video(Mode mode)
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    if (!isDriverChosen)
+        leaveOutWaylandWithoutASession();
     const int status = SDL_InitSubSystem(SDL_INIT_VIDEO);
     SDL_ResetHint(SDL_HINT_VIDEODRIVER);
     SDL_ResetHint(SDL_HINT_NO_SIGNAL_HANDLERS);

@@ -1,5 +1,6 @@
 #include "platform/stage/DesktopHost.h"
 
+#include "foundation/Scope.h"
 #include "platform/stage/HostBridge.h"
 #include "platform/stage/SystemEvents.h"
 #include "support/PlatformTest.h"
@@ -57,6 +58,25 @@ TEST_F(DesktopHostTest, WithoutADisplayOrGlOneLineNamesTheCause)
         EXPECT_EQ(runWithDriver(driver, [] { ADD_FAILURE(); }), 1);
         EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr(cause)));
     }
+}
+
+TEST_F(DesktopHostTest, WithoutAnySessionNoLibraryAddsALineOfItsOwn)
+{
+    std::map<std::string, std::string> saved;
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR", "SDL_VIDEODRIVER"})
+        if (const char* value = std::getenv(variable)) {
+            saved[variable] = value;
+            unsetenv(variable);
+        }
+    const ScopeExit restoring([&] {
+        for (const auto& [variable, value] : saved)
+            setenv(variable.c_str(), value.c_str(), 1);
+    });
+
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(DesktopHost::run({.title = "Test"}, [] { ADD_FAILURE(); }), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr("no X11 or Wayland session")));
 }
 
 } // namespace
