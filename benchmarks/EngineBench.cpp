@@ -20,6 +20,8 @@ void readProperty(benchmark::State& state, const char* path)
     data->setMember("lives", 3);
     data->setMember("home", Point{1, 2});
     const auto reference = makeRef<PropertyReference>(path);
+    // The first read resolves the path and fills the reference's cache.
+    benchmark::DoNotOptimize(entity->getProperty(reference));
 
     const AllocationCounter allocations(state);
     for (auto _ : state)

@@ -6,6 +6,8 @@
 #include "engine/debug/Profiler.h"
 #include "engine/serialization/SchemaGenerator.h"
 #include "platform/display/Sprite.h"
+#include "platform/stage/DeviceInfo.h"
+#include "platform/stage/Stage.h"
 #include "support/EngineTest.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
@@ -63,6 +65,45 @@ TEST(Shipping, TheLoggerDropsEverything)
 }
 
 using FacadeTest = EngineTest;
+
+TEST_F(FacadeTest, FindsChildrenDepthFirstAndRefusesMismatchedOrMissingState)
+{
+    const auto named = [](const char* name, std::initializer_list<Ref<DisplayObject>> children = {}) {
+        const auto sprite = makeRef<Sprite>();
+        sprite->setName(name);
+        for (const auto& child : children)
+            sprite->addChild(child);
+        return sprite;
+    };
+    const Ref<DisplayObject> deep = named("x"), later = named("x");
+    DVE::mainClass()->addChild(named("a", {named("b", {deep})}));
+    DVE::mainClass()->addChild(later);
+    EXPECT_EQ(DVE::findChild("x"), deep);
+    EXPECT_EQ(DVE::findChild("x", later.get()), later);
+    EXPECT_EQ(DVE::findChild("missing"), nullptr);
+
+    const std::pair<const char*, const char*> addresses[] = {
+        {"app:/", "[unknown]"},
+        {"https://games.example/q/main", "games.example"},
+        {"file://", ""},
+        {"http://host:8080", "host:8080"}};
+    for (const auto& [url, host] : addresses) {
+        DeviceInfo::instance().applicationUrl = url;
+        EXPECT_EQ(DVE::getHostingDomain(), host) << url;
+    }
+
+    DVE::pushStageQuality("LOW");
+    DVE::pushStageQuality("MEDIUM");
+    DVE::popStageQuality();
+    EXPECT_EQ(DVE::mainStage().quality, "LOW");
+    DVE::popStageQuality();
+    EXPECT_EQ(DVE::mainStage().quality, "HIGH");
+    EXPECT_THROW(DVE::popStageQuality(), Error);
+
+    EXPECT_THROW(DVE::setCurrentGroup(nullptr), Error);
+    EXPECT_EQ(DVE::currentGroup(), DVE::rootGroup());
+    EXPECT_THROW(DVE::defineWithXML(XmlNode::parse("<entity/>")), Error);
+}
 
 TEST_F(FacadeTest, TheProfilerReportsWhatRanWhilePWasHeld)
 {

@@ -17,6 +17,31 @@ protected:
     InputManager& input = DVE::inputManager();
 };
 
+TEST(InputKey, NamesReadInAnyCaseAndEachCodeWritesOneNameThatReadsBack)
+{
+    const std::pair<const char*, int> codes[] = {
+        {"return", 13}, {"Touch1", 301},    {"TOUCH_1", 0},      {"F10", 0},
+        {"0", 48},      {"number_0", 48},   {"NUMPAD_0", 96},    {"semicolon", 186},
+        {"PIPE", 220},  {"LEFT_ARROW", 37}, {"back_quote", 192}, {"", 0},
+    };
+    for (const auto& [name, code] : codes)
+        EXPECT_EQ(InputKey::stringToCode(name), code) << name;
+    EXPECT_EQ(InputKey::stringToKey("Return"), &InputKey::ENTER);
+    EXPECT_EQ(InputKey::stringToKey("F10"), nullptr);
+    EXPECT_EQ(&InputKey::LEFT_ARROW, &InputKey::LEFT);
+    EXPECT_EQ(InputKey::staticTypeMap().size(), 174U);
+
+    for (const int unnamed : {0, 121, 300, 311})
+        EXPECT_TRUE(InputKey::codeToString(unnamed).isNull()) << unnamed;
+    // An input map files a key under the name that it writes, and looks that name up again later.
+    for (const auto& [name, key] : InputKey::staticTypeMap()) {
+        const int code = static_cast<const InputKey*>(key)->keyCode();
+        const Text written = InputKey::codeToString(code);
+        EXPECT_EQ(InputKey::stringToKey(written.str()), key) << name;
+        EXPECT_EQ(InputKey::codeToString(code), written);
+    }
+}
+
 TEST_F(InputTest, AChangeShowsForExactlyOneTickEvenWhilePaused)
 {
     loop().setTimeScale(0);

@@ -219,5 +219,21 @@ TEST_F(LoopTest, ATimerRestartedByItsOwnListenerRunsInFull)
     EXPECT_EQ(trace, "fffcffc");
 }
 
+TEST_F(LoopTest, ATimerThatItsOwnListenerGivesBackAndTakesAgainRuns)
+{
+    const auto first = DVTimerObject::getInstance();
+    first->repeatCount = 1;
+    first->onCompleteSignal.add([&] {
+        // A rule that starts a follow-up timer as its first one ends gets the same timer from the pool.
+        first->destroy();
+        const auto next = DVTimerObject::getInstance();
+        next->onTickSignal.add(note("n"));
+        next->start();
+    });
+    first->start();
+    ticks(5);
+    EXPECT_EQ(trace, "nnn");
+}
+
 } // namespace
 } // namespace dve::test
