@@ -162,12 +162,20 @@ TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
         EXPECT_EQ(get(second, path), expected) << path;
 }
 
-TEST_F(SerializerTest, TheWriterSkipsACycleOfPlainObjects)
+TEST_F(SerializerTest, TheWriterSkipsWhatCouldNotBeReadBack)
 {
-    const auto object = DynamicObject::of({{"kept", 1}});
+    const auto table = makeRef<Dictionary>();
+    for (const char* key : {"", "7", "a b"})
+        table->setMember(key, key);
+    const auto object = DynamicObject::of({{"kept", 1}, {"two words", 2}, {"table", table}});
     object->setMember("self", object);
-    EXPECT_THAT(print(object), testing::AllOf(HasSubstr("<kept"), Not(HasSubstr("<self"))));
-    expectProblems("The field self was skipped");
+
+    const std::string written = print(object);
+    EXPECT_NO_THROW(XmlNode::parse(written));
+    EXPECT_THAT(written, testing::AllOf(HasSubstr("<kept"), HasSubstr("<_ "), HasSubstr("<_7"),
+                                        Not(HasSubstr("<self")), Not(HasSubstr("words"))));
+    expectProblems("The field two words was skipped: no XML element", "The field a b was skipped: no XML",
+                   "The field self was skipped: its value contains itself");
     object->members().clear();
 }
 
@@ -195,10 +203,19 @@ TEST_F(SerializerTest, AnObjectReferenceBuildsAnEntityWithoutDisturbingTheOuterO
               <template name="Whole">
                 <component type="Widget" name="W"><data componentName="D"/><entity objectReference="Part"/><anything componentName="D"/></component>
                 <component type="DataComponent" name="D"/></template>
+              <template name="Broken"><component type="Widget" name="W"><list type="Nope"/></component></template>
+              <template name="Flawed">
+                <component type="Widget" name="W"><entity objectReference="Broken"/><anything componentName="D"/></component>
+                <component type="DataComponent" name="D"/></template>
               <template name="Endless"><component type="Widget" name="W"><entity objectReference="Endless"/></component></template>)");
     const auto whole = templates.instantiateEntity("Whole");
     EXPECT_TRUE(get(whole, "@W.entity").as<IEntity>());
     EXPECT_EQ(get(whole, "@W.anything"), get(whole, "@D"));
+
+    const auto flawed = templates.instantiateEntity("Flawed");
+    expectProblems("Failed instantiating '' due to: The class Nope is not defined.");
+    EXPECT_EQ(get(flawed, "@W.entity"), Value(nullptr));
+    EXPECT_EQ(get(flawed, "@W.anything"), get(flawed, "@D"));
 
     EXPECT_EQ(get(templates.instantiateEntity("Endless"), "@W.entity"), Value(nullptr));
     expectProblems("'Endless' contains itself through an objectReference.");
