@@ -111,6 +111,25 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
     EXPECT_THAT(takeReports(), Contains(HasSubstr("broken.dvelevel")));
 }
 
+TEST_F(LevelTest, ADescriptorThatCannotBeReadLeavesTheManagerUnstarted)
+{
+    levels.load("absent.xml", 0);
+    EXPECT_EQ(settle(), "");
+    expectProblems("Resource absent.xml failed to load",
+                   "Load - Failed to load level descriptions file absent.xml!");
+
+    assets.serve("broken.xml", "<levels><level>");
+    levels.load("broken.xml", 0);
+    EXPECT_EQ(settle(), "");
+    expectProblems("Resource broken.xml failed to load",
+                   "Failed to load level descriptions file broken.xml!");
+    EXPECT_THAT(takeMessages(), Contains(HasSubstr("Got type error parsing XML: ")));
+    EXPECT_THAT(takeReports(), testing::ElementsAre(HasSubstr("absent.xml"), HasSubstr("broken.xml")));
+
+    start(twoLevels, 0);
+    EXPECT_EQ(settle(), "ready -1; levelPreLoad 0; levelLoaded 0; ");
+}
+
 TEST_F(LevelTest, AWrittenDescriptorReadsBackTheSame)
 {
     start(std::string(twoLevels) + "<level index='2000000000'/>", -1);

@@ -122,12 +122,46 @@ TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
     }
 }
 
+TEST_F(SerializerTest, ABadComponentIsLoggedAndTheOthersAreStillBuilt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<thing/>",
+         "Found unexpected tag 'thing', only <component/> is valid, ignoring tag. Error in entity 'E'."},
+        {"<component type='com.example.Absent' name='X'/>",
+         "Unable to instantiate component X of type com.example.Absent on entity 'E'."},
+        {"<component type='Array' name='X'/>",
+         "Unable to instantiate component X of type Array on entity 'E'."},
+        {"<component name='X'/>",
+         "No type specified for the component X and the component doesn't exist on a "
+         "parent template for entity 'E'."},
+    };
+    for (const auto& [xml, problem] : cases) {
+        const auto entity = build(fmt::format("<entity name='E'>{}<component type='DataComponent' "
+                                              "name='D'><lives>3</lives></component></entity>",
+                                              xml));
+        EXPECT_EQ(get(entity, "@D.lives"), Value("3")) << xml;
+        EXPECT_FALSE(entity->lookupComponentByName("X")) << xml;
+        EXPECT_THAT(takeProblems(), testing::Contains(HasSubstr(problem))) << xml;
+        entity->destroy();
+    }
+}
+
 TEST_F(SerializerTest, AnUnknownTypeFailsTheEntityAndLeavesNothingBehind)
 {
-    EXPECT_FALSE(build(
-        "<entity name='Half'><component type='Widget' name='W'><list type='Nope'/></component></entity>"));
-    expectProblems("Failed instantiating 'Half' due to: The class Nope is not defined.");
-    EXPECT_EQ(DVE::lookup("Half"), nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"<list type='Nope'/>", "Failed instantiating 'Half' due to: The class Nope is not defined."},
+        {"<file type='Array' filename='notes.txt'/>",
+         "Failed instantiating 'Half' due to: Array is no kind of "
+         "resource."},
+    };
+    for (const auto& [xml, problem] : cases) {
+        EXPECT_FALSE(build(fmt::format("<entity name='Half'><component type='Widget' name='W'>{}</component>"
+                                       "</entity>",
+                                       xml)));
+        expectProblems(problem);
+        EXPECT_EQ(DVE::lookup("Half"), nullptr) << xml;
+    }
+    EXPECT_TRUE(build("<entity name='Whole'/>"));
 }
 
 TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
