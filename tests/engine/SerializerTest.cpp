@@ -7,6 +7,8 @@
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/DataResource.h"
+#include "engine/serialization/TestForMetadata.h"
+#include "engine/serialization/TypeUtility.h"
 #include "support/EngineTest.h"
 
 namespace dve::test {
@@ -102,6 +104,11 @@ TEST_F(SerializerTest, FieldsAreReadByTheirDeclaredOrGivenType)
     };
     for (const auto& [xml, path, expected] : cases)
         EXPECT_EQ(get(buildWidget(xml), path), expected) << xml;
+}
+
+TEST_F(SerializerTest, TheProbeOfTheSerializerFindsTheFieldsAnnotations)
+{
+    EXPECT_EQ(TypeUtility::getTypeHint(*makeRef<TestForMetadata>(), "someArray"), "Number");
 }
 
 TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
