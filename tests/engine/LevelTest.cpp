@@ -1,6 +1,7 @@
 #include "engine/core/levels/LevelManager.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
+#include "engine/resource/bundle/ExternalResourceManager.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -109,6 +110,20 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
     EXPECT_THAT(takeProblems(),
                 testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file"))));
     EXPECT_THAT(takeReports(), Contains(HasSubstr("broken.dvelevel")));
+}
+
+TEST_F(LevelTest, ABundleThatMustWaitForAnotherCallersGoesNextAndTheLevelFilesAfterIt)
+{
+    assets.serve("pack.xml", "<bundle/>");
+    assets.serve("other", "<bundle/>");
+    start(
+        R"(<level><resource filename="pack.xml" external="true"/><file filename="A.dvelevel"/><group name="A"/></level>)",
+        -1);
+    settle();
+    ExternalResourceManager::instance().load("other");
+    levels.loadLevel(0);
+    EXPECT_EQ(settle(), "levelPreLoad 0; levelLoaded 0; ");
+    EXPECT_TRUE(ExternalResourceManager::instance().isLoaded("pack.xml") && DVE::lookup("AThing"));
 }
 
 TEST_F(LevelTest, ADescriptorThatCannotBeReadLeavesTheManagerUnstarted)
