@@ -75,5 +75,31 @@ void buildFromXml(benchmark::State& state)
 }
 BENCHMARK(buildFromXml)->Name("Entity/buildFromXml")->Arg(1000)->Arg(10'000)->Unit(benchmark::kMillisecond);
 
+/// A level's group of named entities, each of which refers to the one before it and to the scene.
+void buildGroupFromXml(benchmark::State& state)
+{
+    const EngineRig rig(shipping);
+    std::string level = R"(<entity name="Scene"><component type="DataComponent" name="Data"/></entity>)";
+    std::string group = R"(<group name="Flakes">)";
+    for (int made = 0; made < state.range(); ++made) {
+        level += fmt::format(R"(<entity name="Flake{}"><component type="DataComponent" name="Data">
+            <previous nameReference="{}"/><scene componentReference="Scene" componentName="Data"/>
+            <points type="int">5</points></component></entity>)",
+                             made, made == 0 ? "Scene" : fmt::format("Flake{}", made - 1));
+        group += fmt::format(R"(<objectReference name="Flake{}"/>)", made);
+    }
+    EngineRig::define(level + group + "</group>");
+    DVE::templateManager().instantiateEntity("Scene");
+    for (auto _ : state) {
+        DVE::templateManager().instantiateGroup("Flakes");
+        DVE::lookup("Flakes")->destroy();
+    }
+}
+BENCHMARK(buildGroupFromXml)
+    ->Name("Entity/buildGroupFromXml")
+    ->Arg(1000)
+    ->Arg(10'000)
+    ->Unit(benchmark::kMillisecond);
+
 } // namespace
 } // namespace dve::bench

@@ -1,6 +1,7 @@
 #include "engine/core/levels/LevelManager.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
+#include "engine/resource/bundle/ExternalResourceManager.h"
 #include "support/EngineTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -109,6 +110,39 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
     EXPECT_THAT(takeProblems(),
                 testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file"))));
     EXPECT_THAT(takeReports(), Contains(HasSubstr("broken.dvelevel")));
+}
+
+TEST_F(LevelTest, ABundleThatMustWaitForAnotherCallersGoesNextAndTheLevelFilesAfterIt)
+{
+    assets.serve("pack.xml", "<bundle/>");
+    assets.serve("other", "<bundle/>");
+    start(
+        R"(<level><resource filename="pack.xml" external="true"/><file filename="A.dvelevel"/><group name="A"/></level>)",
+        -1);
+    settle();
+    ExternalResourceManager::instance().load("other");
+    levels.loadLevel(0);
+    EXPECT_EQ(settle(), "levelPreLoad 0; levelLoaded 0; ");
+    EXPECT_TRUE(ExternalResourceManager::instance().isLoaded("pack.xml") && DVE::lookup("AThing"));
+}
+
+TEST_F(LevelTest, ADescriptorThatCannotBeReadLeavesTheManagerUnstarted)
+{
+    levels.load("absent.xml", 0);
+    EXPECT_EQ(settle(), "");
+    expectProblems("Resource absent.xml failed to load",
+                   "Load - Failed to load level descriptions file absent.xml!");
+
+    assets.serve("broken.xml", "<levels><level>");
+    levels.load("broken.xml", 0);
+    EXPECT_EQ(settle(), "");
+    expectProblems("Resource broken.xml failed to load",
+                   "Failed to load level descriptions file broken.xml!");
+    EXPECT_THAT(takeMessages(), Contains(HasSubstr("Got type error parsing XML: ")));
+    EXPECT_THAT(takeReports(), testing::ElementsAre(HasSubstr("absent.xml"), HasSubstr("broken.xml")));
+
+    start(twoLevels, 0);
+    EXPECT_EQ(settle(), "ready -1; levelPreLoad 0; levelLoaded 0; ");
 }
 
 TEST_F(LevelTest, AWrittenDescriptorReadsBackTheSame)

@@ -7,6 +7,8 @@
 #include "engine/core/objects/DVSet.h"
 #include "engine/core/objects/ObjectType.h"
 #include "engine/resource/DataResource.h"
+#include "engine/serialization/TestForMetadata.h"
+#include "engine/serialization/TypeUtility.h"
 #include "support/EngineTest.h"
 
 namespace dve::test {
@@ -104,6 +106,11 @@ TEST_F(SerializerTest, FieldsAreReadByTheirDeclaredOrGivenType)
         EXPECT_EQ(get(buildWidget(xml), path), expected) << xml;
 }
 
+TEST_F(SerializerTest, TheProbeOfTheSerializerFindsTheFieldsAnnotations)
+{
+    EXPECT_EQ(TypeUtility::getTypeHint(*makeRef<TestForMetadata>(), "someArray"), "Number");
+}
+
 TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
 {
     const std::pair<const char*, const char*> cases[] = {
@@ -122,12 +129,46 @@ TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
     }
 }
 
+TEST_F(SerializerTest, ABadComponentIsLoggedAndTheOthersAreStillBuilt)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"<thing/>",
+         "Found unexpected tag 'thing', only <component/> is valid, ignoring tag. Error in entity 'E'."},
+        {"<component type='com.example.Absent' name='X'/>",
+         "Unable to instantiate component X of type com.example.Absent on entity 'E'."},
+        {"<component type='Array' name='X'/>",
+         "Unable to instantiate component X of type Array on entity 'E'."},
+        {"<component name='X'/>",
+         "No type specified for the component X and the component doesn't exist on a "
+         "parent template for entity 'E'."},
+    };
+    for (const auto& [xml, problem] : cases) {
+        const auto entity = build(fmt::format("<entity name='E'>{}<component type='DataComponent' "
+                                              "name='D'><lives>3</lives></component></entity>",
+                                              xml));
+        EXPECT_EQ(get(entity, "@D.lives"), Value("3")) << xml;
+        EXPECT_FALSE(entity->lookupComponentByName("X")) << xml;
+        EXPECT_THAT(takeProblems(), testing::Contains(HasSubstr(problem))) << xml;
+        entity->destroy();
+    }
+}
+
 TEST_F(SerializerTest, AnUnknownTypeFailsTheEntityAndLeavesNothingBehind)
 {
-    EXPECT_FALSE(build(
-        "<entity name='Half'><component type='Widget' name='W'><list type='Nope'/></component></entity>"));
-    expectProblems("Failed instantiating 'Half' due to: The class Nope is not defined.");
-    EXPECT_EQ(DVE::lookup("Half"), nullptr);
+    const std::pair<const char*, const char*> cases[] = {
+        {"<list type='Nope'/>", "Failed instantiating 'Half' due to: The class Nope is not defined."},
+        {"<file type='Array' filename='notes.txt'/>",
+         "Failed instantiating 'Half' due to: Array is no kind of "
+         "resource."},
+    };
+    for (const auto& [xml, problem] : cases) {
+        EXPECT_FALSE(build(fmt::format("<entity name='Half'><component type='Widget' name='W'>{}</component>"
+                                       "</entity>",
+                                       xml)));
+        expectProblems(problem);
+        EXPECT_EQ(DVE::lookup("Half"), nullptr) << xml;
+    }
+    EXPECT_TRUE(build("<entity name='Whole'/>"));
 }
 
 TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
@@ -162,12 +203,20 @@ TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
         EXPECT_EQ(get(second, path), expected) << path;
 }
 
-TEST_F(SerializerTest, TheWriterSkipsACycleOfPlainObjects)
+TEST_F(SerializerTest, TheWriterSkipsWhatCouldNotBeReadBack)
 {
-    const auto object = DynamicObject::of({{"kept", 1}});
+    const auto table = makeRef<Dictionary>();
+    for (const char* key : {"", "7", "a b"})
+        table->setMember(key, key);
+    const auto object = DynamicObject::of({{"kept", 1}, {"two words", 2}, {"table", table}});
     object->setMember("self", object);
-    EXPECT_THAT(print(object), testing::AllOf(HasSubstr("<kept"), Not(HasSubstr("<self"))));
-    expectProblems("The field self was skipped");
+
+    const std::string written = print(object);
+    EXPECT_NO_THROW(XmlNode::parse(written));
+    EXPECT_THAT(written, testing::AllOf(HasSubstr("<kept"), HasSubstr("<_ "), HasSubstr("<_7"),
+                                        Not(HasSubstr("<self")), Not(HasSubstr("words"))));
+    expectProblems("The field two words was skipped: no XML element", "The field a b was skipped: no XML",
+                   "The field self was skipped: its value contains itself");
     object->members().clear();
 }
 
@@ -195,10 +244,19 @@ TEST_F(SerializerTest, AnObjectReferenceBuildsAnEntityWithoutDisturbingTheOuterO
               <template name="Whole">
                 <component type="Widget" name="W"><data componentName="D"/><entity objectReference="Part"/><anything componentName="D"/></component>
                 <component type="DataComponent" name="D"/></template>
+              <template name="Broken"><component type="Widget" name="W"><list type="Nope"/></component></template>
+              <template name="Flawed">
+                <component type="Widget" name="W"><entity objectReference="Broken"/><anything componentName="D"/></component>
+                <component type="DataComponent" name="D"/></template>
               <template name="Endless"><component type="Widget" name="W"><entity objectReference="Endless"/></component></template>)");
     const auto whole = templates.instantiateEntity("Whole");
     EXPECT_TRUE(get(whole, "@W.entity").as<IEntity>());
     EXPECT_EQ(get(whole, "@W.anything"), get(whole, "@D"));
+
+    const auto flawed = templates.instantiateEntity("Flawed");
+    expectProblems("Failed instantiating '' due to: The class Nope is not defined.");
+    EXPECT_EQ(get(flawed, "@W.entity"), Value(nullptr));
+    EXPECT_EQ(get(flawed, "@W.anything"), get(flawed, "@D"));
 
     EXPECT_EQ(get(templates.instantiateEntity("Endless"), "@W.entity"), Value(nullptr));
     expectProblems("'Endless' contains itself through an objectReference.");

@@ -1,6 +1,9 @@
 #include "engine/serialization/Serializer.h"
 
+#include "engine/debug/Logger.h"
 #include "engine/serialization/ReferenceNote.h"
+#include "engine/serialization/TestForMetadata.h"
+#include "engine/serialization/TypeUtility.h"
 #include "engine/serialization/XmlReader.h"
 #include "engine/serialization/XmlWriter.h"
 #include "foundation/Runtime.h"
@@ -15,6 +18,15 @@ void Serializer::describe(ClassBuilder<Serializer>& type)
 Serializer& Serializer::instance()
 {
     return Runtime::get<Serializer>();
+}
+
+Serializer::Serializer()
+{
+    if (TypeUtility::getTypeHint(*makeRef<TestForMetadata>(), "someArray") != "Number")
+        Logger::print(this,
+                      "Metadata is not included in this build of the engine, so serialization will not "
+                      "work!\nEvery class must declare its TypeHint, EditorData and Embed annotations in "
+                      "its describe().");
 }
 
 Value Serializer::deserialize(const Value& value, const XmlNode& element, std::string_view hint)

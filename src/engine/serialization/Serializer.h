@@ -20,6 +20,9 @@ class Serializer final : public Object {
 public:
     static Serializer& instance();
 
+    /// Says so if the fields' annotations are missing: reading and writing go on, but without their guidance.
+    Serializer();
+
     /// Reads the element into the value, and gives what is to be stored in its place. For a primitive, the
     /// value only selects the reader. `hint` is the type's name; for a container, that of its items.
     Value deserialize(const Value& value, const XmlNode& element, std::string_view hint = {});

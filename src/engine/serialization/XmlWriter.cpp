@@ -33,7 +33,19 @@ bool needsTypeAttribute(Object& object, Name name, const Value& value)
 /// The reader strips one leading underscore, and an element's name cannot start with a digit.
 std::string itemName(const std::string& key)
 {
-    return key.find_first_of("_0123456789") == 0 ? '_' + key : key;
+    return key.empty() || key.find_first_of("_0123456789") == 0 ? '_' + key : key;
+}
+
+/// Whether the parser reads the text back as an element's name.
+bool isElementName(std::string_view name)
+{
+    const auto isStart = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_' || c == ':' || c >= 0x80;
+    };
+    const auto isPart = [&](unsigned char c) {
+        return isStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.';
+    };
+    return !name.empty() && isStart(name.front()) && std::ranges::all_of(name.substr(1), isPart);
 }
 
 } // namespace
@@ -75,7 +87,8 @@ void XmlWriter::writeField(Object& object, Name name, const XmlNode& parent)
         ignore && *ignore == "true")
         return;
     const Value value = object.getMember(name);
-    if (value.isNone() || (editorData && isDefault(value, *editorData)) || containsItself(value, name))
+    if (value.isNone() || (editorData && isDefault(value, *editorData)) || containsItself(value, name) ||
+        !canName(name.str(), name))
         return;
 
     const XmlNode element = parent.appendChild(name.str());
@@ -88,7 +101,8 @@ void XmlWriter::writeContainer(Object& container, const XmlNode& element)
 {
     std::vector<MemberTable::Entry> items;
     for (const Name key : container.memberNames())
-        if (const Value value = container.getMember(key); !value.isNone() && !containsItself(value, key))
+        if (const Value value = container.getMember(key);
+            !value.isNone() && !containsItself(value, key) && canName(itemName(key.str()), key))
             items.push_back({key, value});
     if (items.empty())
         return;
@@ -121,6 +135,15 @@ void XmlWriter::writeContent(const Value& value, const XmlNode& element)
     } else {
         element.setAttribute("nameReference", value.as<IEntity>()->name().str());
     }
+}
+
+bool XmlWriter::canName(const std::string& elementName, Name name) const
+{
+    if (isElementName(elementName))
+        return true;
+    Logger::error(_serializer._writing.back(), "serialize",
+                  "The field {} was skipped: no XML element can be named after it.", name);
+    return false;
 }
 
 bool XmlWriter::containsItself(const Value& value, Name name) const

@@ -17,6 +17,8 @@ private:
     void writeContainer(Object& container, const XmlNode& element);
     /// Entities and registered components are written as references to them.
     void writeContent(const Value& value, const XmlNode& element);
+    /// Logs an error if not: the document could not be read again.
+    bool canName(const std::string& elementName, Name name) const;
     /// Logs an error if so: writing the value would never end.
     bool containsItself(const Value& value, Name name) const;
 

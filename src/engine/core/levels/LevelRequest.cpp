@@ -55,11 +55,12 @@ void LevelRequest::requestBundle(const std::string& fileName)
 
 void LevelRequest::requestWaitingBundle()
 {
-    // Refused while someone else's bundle is loading, whose end nobody tells this request.
-    if (!ExternalResourceManager::instance().load(_waitingBundles.front(),
-                                                  {this, [this] { onBundleEnded(true, true); }},
-                                                  {this, [this] { onBundleEnded(false, true); }}))
-        DVE::callLater({this, &LevelRequest::requestWaitingBundle}, true);
+    ExternalResourceManager& bundles = ExternalResourceManager::instance();
+    // Someone else's bundle is loading, and nobody tells this request when it ends.
+    if (bundles.isLoadingBundle())
+        return DVE::callLater({this, &LevelRequest::requestWaitingBundle}, true);
+    bundles.load(_waitingBundles.front(), {this, [this] { onBundleEnded(true, true); }},
+                 {this, [this] { onBundleEnded(false, true); }});
 }
 
 void LevelRequest::onBundleEnded(bool loaded, bool wasWaiting)
