@@ -61,7 +61,8 @@ TEST_F(LanguageTest, OperatorsGiveTheSameFoldedOrRun)
                        {fmt::format("a = {}; b = {}; r = a {} b;", a, b, operation), expected}});
 }
 
-// What a current JavaScript engine gives for the same text, except where the third edition of ECMA-262 differs from later ones.
+// What a current JavaScript engine gives for the same text, except where the third edition of ECMA-262
+// differs from later ones.
 TEST_F(LanguageTest, ConversionsAgreeWithEcma262)
 {
     const ScriptCase cases[] = {
