@@ -34,12 +34,13 @@ void scanAll(const std::string& text)
     }
 }
 
-/// Whether the text holds a word that can repeat code without end: those programs are not run.
+/// Whether the text holds a statement that can repeat code without end: those programs are not run. Recursion
+/// ends at the machine's limit on open calls.
 bool mayLoop(const std::string& text)
 {
     std::string lower(text);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"while", "for", "loop", "do", "function", "coroutine"})
+    for (const char* word : {"while", "for", "loop", "do"})
         if (lower.find(word) != std::string::npos)
             return true;
     return false;
