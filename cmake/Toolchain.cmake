@@ -27,6 +27,11 @@ if(QUILLMOOR_SANITIZE)
     add_link_options(${sanitizers})
 endif()
 
+if(QUILLMOOR_FUZZ)
+    # Coverage for the fuzzers; only their own executables link the fuzzing engine.
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let the cache work with precompiled headers.

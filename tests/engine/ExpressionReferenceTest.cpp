@@ -100,6 +100,11 @@ TEST_F(ExpressionReferenceTest, EqualTextsShareAnEntryThatOutlivesThem)
     EXPECT_EQ(second->value(), Value(0.5));
     second->destroy();
     EXPECT_EQ(entry->referenceCount, 0);
+
+    second->setExpression("0.5");
+    second->setSelfContext("Self");
+    EXPECT_EQ(second->value(), Value(nullptr));
+    EXPECT_EQ(entry->referenceCount, 0);
 }
 
 TEST_F(ExpressionReferenceTest, TheFirstReferenceFixesTheGlobalsButNotTheEntities)

@@ -61,6 +61,110 @@ TEST_F(LanguageTest, OperatorsGiveTheSameFoldedOrRun)
                        {fmt::format("a = {}; b = {}; r = a {} b;", a, b, operation), expected}});
 }
 
+// What a current JavaScript engine gives for the same text, except where the third edition of ECMA-262
+// differs from later ones.
+TEST_F(LanguageTest, ConversionsAgreeWithEcma262)
+{
+    const ScriptCase cases[] = {
+        // Text to number
+        {"'' - 0", "0"},
+        {"' 12 ' - 0", "12"},
+        {"'\\n 7 \\n' - 0", "7"},
+        {"'0x1F' - 0", "31"},
+        {"'-0x10' - 0", "NaN"},
+        {"'1e3' - 0", "1000"},
+        {"'1E-3' * 1", "0.001"},
+        {"'.5' - 0", "0.5"},
+        {"'5.' - 0", "5"},
+        {"'+5' - 0", "5"},
+        {"'- 5' - 0", "NaN"},
+        {"'-Infinity' * 1", "-Infinity"},
+        {"'infinity' - 0", "NaN"},
+        {"'12px' - 0", "NaN"},
+        {"'00012' - 0", "12"},
+        {"'1e1000' - 0", "Infinity"},
+        {"'1,5' - 0", "NaN"},
+        {"1 / ('-0' - 0)", "-Infinity"},
+        // Later editions read these two as binary and octal.
+        {"'0b11' - 0", "NaN"},
+        {"'0o7' - 0", "NaN"},
+        // Number to text
+        {"1000000 * 1000000 * 1000000 * 1000", "1e+21"},
+        {"1000000 * 1000000 * 1000000 * 100", "100000000000000000000"},
+        {"1 / 10000000", "1e-7"},
+        {"1 / 1000000", "0.000001"},
+        {"123456789 * 1000000000000", "123456789000000000000"},
+        {"1 / 3", "0.3333333333333333"},
+        {"100 / 3", "33.333333333333336"},
+        {"4.35 * 100", "434.99999999999994"},
+        {"9007199254740992 + 1", "9007199254740992"},
+        {"-0 + ''", "0"},
+        {"-1.5 + ''", "-1.5"},
+        // Arithmetic on other kinds
+        {"true + true", "2"},
+        {"null * 5", "0"},
+        {"undefined * 5", "NaN"},
+        {"'5' + null", "5null"},
+        {"'5' + undefined", "5undefined"},
+        {"[] + []", ""},
+        {"[1] + [2, 3]", "12,3"},
+        {"[] - 1", "-1"},
+        {"[5] * [2]", "10"},
+        {"[null, undefined, 1] + ''", ",,1"},
+        {"{} + ''", "[object Object]"},
+        {"'3' * '4'", "12"},
+        {"'3' - -'2'", "5"},
+        {"1 + '2' - 1", "11"},
+        {"'3' + 4 * 5", "320"},
+        {"'5' * ''", "0"},
+        {"1 / -0", "-Infinity"},
+        {"-1 * 0 + ''", "0"},
+        {"(0 / 0) + 'x'", "NaNx"},
+        // Remainders
+        {"5.5 % 2", "1.5"},
+        {"-5.5 % 2", "-1.5"},
+        {"5 % -3", "2"},
+        {"(1 / 0) % 2", "NaN"},
+        {"2 % (1 / 0)", "2"},
+        {"5 % 0.3", "0.20000000000000018"},
+        // 32-bit integers
+        {"-2147483649 | 0", "2147483647"},
+        {"(1 / 0) | 0", "0"},
+        {"-1.9 | 0", "-1"},
+        {"'0xFFFFFFFF' | 0", "-1"},
+        {"9007199254740992 | 0", "0"},
+        {"-1 >>> 0", "4294967295"},
+        {"1 << 32", "1"},
+        {"1 << 31 >>> 0", "2147483648"},
+        {"-1 >> 31", "-1"},
+        {"1 << -1", "-2147483648"},
+        {"16 >> 33", "8"},
+        {"~'7'", "-8"},
+        {"~(0 / 0)", "-1"},
+        {"'12' & 10", "8"},
+        // Truth
+        {"[!'', !'0', !(0 / 0), ![], !{}, !' ', !'0.0']", "true,false,true,false,false,false,false"},
+        // Equality
+        {"[null == false, undefined == 0, null == 0, null == undefined, null === undefined]",
+         "false,false,false,true,false"},
+        {"['' == 0, '0' == false, '' == false, ' 1 ' == 1, '1.0' == 1, true == 2, true == '1']",
+         "true,true,true,true,true,false,true"},
+        {"[[] == '', [1] == 1, [1, 2] == '1,2', [0] == false, [] == [], ({}) == '[object Object]']",
+         "true,true,true,true,false,true"},
+        {"[1 === 1.0, 0 === -0, (0 / 0) == (0 / 0), 'abc' === 'abc']", "true,true,false,true"},
+        // Order
+        {"['B' < 'a', '10' < '9', '10' < 9, 'ab' < 'abc', 'é' > 'z', '' < 'a']",
+         "true,true,false,true,true,true"},
+        {"[null < 1, null <= 0, null >= 0, undefined < 1, undefined >= undefined]",
+         "true,true,true,false,false"},
+        {"[[2] < 10, [10] < [9], true > false, (0 / 0) < 1, (0 / 0) >= 1]", "true,true,true,false,false"},
+        // Members of texts and arrays; the third edition does not index texts.
+        {"['hello'.length, [1, 2, 3]['1'], [1, 2, 3][1.5], 'abc'[1]]", "5,2,,"},
+    };
+    for (const auto& [expression, expected] : cases)
+        expectResults({{fmt::format("r = {};", expression), expected}});
+}
+
 TEST_F(LanguageTest, Expressions)
 {
     setGlobal("markup", toValue(XmlNode::parse("<a/>")));
@@ -166,6 +270,10 @@ TEST_F(LanguageTest, FaultsAreErrorsAndSpoilNoLaterEvaluation)
         EXPECT_THROW(run(source), Error) << source;
         expectResults({{"var r = this.Point == Point;", "true"}});
     }
+
+    // A run that suspended inside a call, a `with` and an argument list is dropped by the next evaluation.
+    EXPECT_TRUE(machine->evaluate(compile("o = {c: coroutine () { with (o) yield; }}; f(1, o.c());")));
+    expectResults({{"var r = this.Point == Point;", "true"}});
 }
 
 } // namespace dve::test

@@ -93,7 +93,8 @@ Value ExpressionReference::getExpressionValue(const Ref<ExpressionReference>& re
 
 void ExpressionReference::setExpression(const Text& text)
 {
-    if (text.isNull() || (_isCompiled && text == _expression))
+    // A destroyed reference has no holder, and takes no text.
+    if (text.isNull() || !_dynamicThisObject || (_isCompiled && text == _expression))
         return;
     _expression = parseExpression(text.str());
     _isCompiled = false;

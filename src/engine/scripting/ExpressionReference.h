@@ -49,6 +49,7 @@ public:
     void serialize(const XmlNode& element) override;
     Value deserialize(const XmlNode& element) override;
 
+    /// Lets go of the program and the holder. The reference then takes no text and no self, and gives null.
     void destroy();
 
 private:

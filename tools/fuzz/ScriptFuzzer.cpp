@@ -1,0 +1,79 @@
+// Feeds arbitrary text to the scanner, the parser and, for texts that cannot loop, the machine. Any text must
+// either compile or raise a syntax error, and any program must end in a value or a run-time error: every
+// other outcome, a crash or an exception of another kind, is a finding.
+
+#include "foundation/geometry/Boxed.h"
+#include "foundation/reflection/Reflection.h"
+#include "scripting/compiler/Parser.h"
+#include "scripting/compiler/Scanner.h"
+#include "scripting/compiler/VMSyntaxError.h"
+#include "scripting/machine/VirtualMachine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+using namespace dve;
+
+[[noreturn]] void report(const char* stage, const std::exception& error)
+{
+    std::fprintf(stderr, "%s raised an exception of the wrong kind: %s\n", stage, error.what());
+    std::abort();
+}
+
+void scanAll(const std::string& text)
+{
+    Scanner scanner(text);
+    try {
+        while (scanner.getToken()) {
+        }
+    } catch (const VMSyntaxError&) {
+    }
+}
+
+/// Whether the text holds a statement that can repeat code without end: those programs are not run. Recursion
+/// ends at the machine's limit on open calls.
+bool mayLoop(const std::string& text)
+{
+    std::string lower(text);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    for (const char* word : {"while", "for", "loop", "do"})
+        if (lower.find(word) != std::string::npos)
+            return true;
+    return false;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string text(reinterpret_cast<const char*>(data), size);
+    scanAll(text);
+
+    const auto machine = makeRef<VirtualMachine>();
+    machine->getGlobalObject().setMember("Point", &classOf<PointObject>());
+    Scanner scanner(text);
+    Ref<WordCode> code;
+    try {
+        code = Parser(&scanner).parse(machine.get());
+    } catch (const Error&) {
+        // A syntax error, or the code generator's refusal of an operand.
+        return 0;
+    } catch (const std::exception& error) {
+        report("The parser", error);
+    }
+
+    if (mayLoop(text))
+        return 0;
+    try {
+        for (bool suspended = machine->evaluate(code); suspended; suspended = machine->execute()) {
+        }
+    } catch (const Error&) {
+    } catch (const std::exception& error) {
+        report("The machine", error);
+    }
+    return 0;
+}
