@@ -43,7 +43,8 @@ struct MovingSprites : EngineRig, SceneRig {
         newEntity()->addComponent(sortCounter, "SortCounter");
     }
 
-    /// Reports the sorts of each iteration as the counter "sorts".
+    /// Reports the sorts of each iteration as the counter "sorts". Adding a counter allocates, so this comes
+    /// after the count of allocations.
     void reportSorts(benchmark::State& state) const
     {
         state.counters["sorts"] =
@@ -54,31 +55,42 @@ struct MovingSprites : EngineRig, SceneRig {
     Ref<SortCounter> sortCounter;
 };
 
+/// From 100 to 10,000, with steps between 1,000 and 5,000, where the sprites outgrow the processor's caches.
+void spriteCounts(benchmark::internal::Benchmark* benchmark)
+{
+    for (const int count : {100, 1'000, 2'000, 3'000, 5'000, 10'000})
+        benchmark->Arg(count);
+}
+
 /// One tick and one frame pass, in which every sprite gets a new transform.
 void framePassOverMovingSprites(benchmark::State& state)
 {
     MovingSprites sprites(state.range());
     state.SetComplexityN(state.range());
-    const AllocationCounter allocations(state);
-    for (auto _ : state)
-        sprites.ticks();
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state)
+            sprites.ticks();
+    }
     sprites.reportSorts(state);
 }
-BENCHMARK(framePassOverMovingSprites)->RangeMultiplier(10)->Range(100, 10'000)->Complexity(benchmark::oN);
+BENCHMARK(framePassOverMovingSprites)->Apply(spriteCounts)->Complexity(benchmark::oN);
 
 /// The same with a sort in every frame, as one sprite goes from the front to the back or returns.
 void framePassWithASort(benchmark::State& state)
 {
     MovingSprites sprites(state.range());
     state.SetComplexityN(state.range());
-    const AllocationCounter allocations(state);
-    for (auto _ : state) {
-        sprites.last->setZIndex(sprites.last->zIndex() < 0 ? 1 : -1);
-        sprites.ticks();
+    {
+        const AllocationCounter allocations(state);
+        for (auto _ : state) {
+            sprites.last->setZIndex(sprites.last->zIndex() < 0 ? 1 : -1);
+            sprites.ticks();
+        }
     }
     sprites.reportSorts(state);
 }
-BENCHMARK(framePassWithASort)->RangeMultiplier(10)->Range(100, 10'000)->Complexity(benchmark::oN);
+BENCHMARK(framePassWithASort)->Apply(spriteCounts)->Complexity(benchmark::oN);
 
 } // namespace
 } // namespace dve::bench
