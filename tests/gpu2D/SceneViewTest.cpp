@@ -29,6 +29,7 @@ TEST_F(SceneViewTest, ChangesWaitForTheRootAndPositionsForTheirTurn)
     EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(b));
 
     view->setDisplayObjectIndex(c, -2);
+    EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(b, c, a));
     view->setDisplayObjectIndex(c, 0);
     EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(c, b, a));
     view->removeDisplayObject(c);
@@ -100,6 +101,8 @@ TEST_F(SceneViewTest, ScenesWarnUntilTheyFindTheirViewAndThenStackInTheirOrder)
     EXPECT_EQ(overlay.transformWorldToScreen({}), (Point{1920, 1080}));
     overlay.setLayerIndex(0);
     EXPECT_EQ(view->getDisplayObjectIndex(world.sceneContainer()), 1);
+    overlay.setLayerIndex(-3);
+    EXPECT_EQ(view->getDisplayObjectIndex(overlay.sceneContainer()), 1);
     entity->destroy();
     EXPECT_EQ(view->canvasContainerG2D()->numChildren(), 0);
 }

@@ -121,12 +121,25 @@ TEST_P(TextTest, NoRoomShowsAWhitePlaceholderAndAnImpossibleSizeNothing)
 
 TEST_P(TextTest, AMalformedFontIsReportedOnceAndShowsWhenItIsMended)
 {
-    assets.serve("Blocks.fnt", "<font><info");
-    showText(blocksFont + "<text>A</text>");
-    frames(5);
-    EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2));
-    expectProblems("Could not read the font 'Blocks.fnt'");
-    EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr("Blocks.fnt")));
+    const std::string_view malformed[] = {
+        "<font><info",
+        R"(<font><info face="Bad" size="4"/><common lineHeight="6"/></font>)",
+        R"(<font><info face="Bad" size="4"/><common lineHeight="6"/>
+            <chars><char id="65" x="0" y="0" width="wide" height="4" xadvance="5"/></chars></font>)",
+        R"(<font><info face="Bad" size="1e300"/><common lineHeight="6"/><chars/></font>)",
+    };
+    for (std::size_t index = 0; index < std::size(malformed); ++index) {
+        const std::string file = fmt::format("Bad{}.fnt", index);
+        assets.serve(file, malformed[index]);
+        showText(fmt::format(R"(<fontData filename="{}"/><fontImage filename="Blocks.png"/><text>A</text>)",
+                             file));
+        frames(5);
+        EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2)) << malformed[index];
+        expectProblems(fmt::format("Could not read the font '{}'", file));
+        EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr(file)));
+        if (index + 1 < std::size(malformed))
+            entity->destroy();
+    }
 
     text().fontData()->initialize(makeRef<ByteArray>(toBytes(sampleFontXml)));
     EXPECT_THAT(nextPicture(), Shows({"WW.", "WW."}, 2));

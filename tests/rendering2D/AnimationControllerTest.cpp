@@ -74,6 +74,28 @@ TEST_F(AnimationControllerTest, HoldsTheLastFrameAndCapsTheFrameTime)
     EXPECT_EQ(events, "+Slow");
 }
 
+TEST_F(AnimationControllerTest, ADurationInTicksOrAListOfPlainStepsSetsTheTiming)
+{
+    set(entity, "@Shown.wish", 30);
+    controller.currentAnimationDurationReference = makeRef<PropertyReference>("@Shown.wish");
+    EXPECT_EQ(indexAfter(0), 30);
+    EXPECT_EQ(indexAfter(249), 30) << "Thirty ticks are a second, so each of four frames lasts 250 ms.";
+    EXPECT_EQ(indexAfter(2), 31);
+
+    controller.currentAnimationDurationReference = nullptr;
+    animate("Sheetless", {84}, 30)->spriteSheet = nullptr;
+    controller.setCurrentAnimationName("Sheetless");
+    expectProblems("The animation has no sprite sheet");
+    EXPECT_EQ(indexAfter(0), 0);
+
+    animate("Plain", {84, 85, 86}, 10)->customFrames = false;
+    controller.setCurrentAnimationName("Plain");
+    // The list gives the count of steps, and each step is shown as it stands.
+    const std::pair<double, int> steps[] = {{0, 0}, {100, 1}, {100, 2}, {100, 0}};
+    for (const auto& [milliseconds, index] : steps)
+        EXPECT_EQ(indexAfter(milliseconds), index) << milliseconds;
+}
+
 TEST_F(AnimationControllerTest, WhatIsSetByNameSurvivesASlowFrameButNotAHigherPriority)
 {
     frame();

@@ -190,7 +190,10 @@ TEST_P(ClipTest, RendererGetsOverAFailureAndIgnoresLoadsAfterItsRemoval)
     const auto renderer = newRenderer("<fileName>bad.vclip</fileName>");
     ticks(3);
     EXPECT_TRUE(renderer->failed());
-    EXPECT_THAT(takeProblems(), Contains(HasSubstr("The Clip resource failed to load!")));
+    EXPECT_THAT(takeProblems(),
+                IsSupersetOf({HasSubstr("bad.vclip failed to load with error: Malformed clip: "
+                                        "'A' contains itself."),
+                              HasSubstr("The Clip resource failed to load!")}));
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("bad.vclip")));
 
     const auto removed = newRenderer();

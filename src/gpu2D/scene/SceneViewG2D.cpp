@@ -97,7 +97,9 @@ void SceneViewG2D::addDisplayObject(const Ref<Object>& object)
 void SceneViewG2D::setDisplayObjectIndex(const Ref<Object>& object, int position)
 {
     withRoot([this, object, position] {
-        _pendingAdditions.place(object, position, std::bind_front(&SceneViewG2D::tryInsert, this));
+        // As a scene's -1, any negative position is on top.
+        _pendingAdditions.place(object, position < 0 ? _gpuCanvasContainer->numChildren() : position,
+                                std::bind_front(&SceneViewG2D::tryInsert, this));
     });
 }
 

@@ -38,6 +38,7 @@ void SceneView::removeDisplayObject(const Ref<Object>& object)
 
 void SceneView::setDisplayObjectIndex(const Ref<Object>& object, int position)
 {
+    // As a scene's -1, any negative position is on top.
     _pendingAdditions.place(object, position < 0 ? numChildren() : position,
                             std::bind_front(&SceneView::tryInsert, this));
 }
