@@ -1,23 +1,54 @@
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/scripting/ExpressionReference.h"
 #include "platform/input/controllers/PadProfile.h"
+#include "platform/input/controllers/SdlGameInput.h"
+#include "platform/stage/SystemEvents.h"
 #include "support/EngineTest.h"
 #include "vos/controllers/GameControllerConnectionConditionData.h"
 #include "vos/controllers/GameControllerInputConditionData.h"
 
-#include <SDL_events.h>
+#include <SDL.h>
 
 namespace dve::test {
 namespace {
 
+ControllerInputManager& start()
+{
+    ControllerInputManager::initialize();
+    return *ControllerInputManager::instance();
+}
+
+/// An entry of `Game.Controllers`, as expressions read it.
+Value published(const std::string& key)
+{
+    return makeRef<ExpressionReference>("Game.Controllers." + key)->value();
+}
+
+/// The slot's id, ready, active and removed.
+std::string slot(int number)
+{
+    const auto entry = [&](const char* key) {
+        return published(fmt::format("Controller{}.{}", number, key));
+    };
+    return fmt::format("{}:{}{}{}", entry("id"), entry("ready"), entry("active"), entry("removed"));
+}
+
+Ref<GameControllerInputConditionData> inputCondition(Text key, Name state, int index = 1)
+{
+    const auto condition = makeRef<GameControllerInputConditionData>();
+    condition->controlKey = key;
+    condition->inputState = state;
+    condition->controllerIndex = index;
+    return condition;
+}
+
+bool isHeld(Text key)
+{
+    return inputCondition(key, "held")->evaluate();
+}
+
 class ControllersTest : public EngineTest {
 protected:
-    static ControllerInputManager& start()
-    {
-        ControllerInputManager::initialize();
-        return *ControllerInputManager::instance();
-    }
-
     Ref<GameInputDevice> plug(Text name,
                               const std::vector<std::string>& controls = {"BUTTON_4", "AXIS_0", "AXIS_1"})
     {
@@ -25,30 +56,6 @@ protected:
         input.addDevice(device);
         return device;
     }
-
-    /// An entry of `Game.Controllers`, as expressions read it.
-    static Value published(const std::string& key)
-    {
-        return makeRef<ExpressionReference>("Game.Controllers." + key)->value();
-    }
-    /// The slot's id, ready, active and removed.
-    static std::string slot(int number)
-    {
-        const auto entry = [&](const char* key) {
-            return published(fmt::format("Controller{}.{}", number, key));
-        };
-        return fmt::format("{}:{}{}{}", entry("id"), entry("ready"), entry("active"), entry("removed"));
-    }
-
-    static Ref<GameControllerInputConditionData> inputCondition(Text key, Name state, int index = 1)
-    {
-        const auto condition = makeRef<GameControllerInputConditionData>();
-        condition->controlKey = key;
-        condition->inputState = state;
-        condition->controllerIndex = index;
-        return condition;
-    }
-    static bool isHeld(Text key) { return inputCondition(key, "held")->evaluate(); }
 
     ManualGameInput& input = Runtime::install<GameInput, ManualGameInput>();
 
@@ -280,6 +287,78 @@ TEST_F(ControllersTest, AConnectionConditionHoldsOnceAndOnlyForItsPosition)
     plug("Ouya");
     input.removeDevice(first);
     EXPECT_EQ(holding(), "deviceRemoved1");
+}
+
+/// Pads that SDL makes up, whose news reach the input as the window's host hands them on.
+class SdlControllersTest : public EngineTest {
+protected:
+    SdlControllersTest() { SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1"); }
+
+    /// Plugs in a pad with every button and axis; the maker's ids tell SDL what kind it is.
+    SDL_Joystick* plug(const char* name, Uint16 vendor, Uint16 product)
+    {
+        const SDL_VirtualJoystickDesc pad{.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION,
+                                          .type = SDL_JOYSTICK_TYPE_GAMECONTROLLER,
+                                          .naxes = SDL_CONTROLLER_AXIS_MAX,
+                                          .nbuttons = SDL_CONTROLLER_BUTTON_MAX,
+                                          .vendor_id = vendor,
+                                          .product_id = product,
+                                          .name = name};
+        _index = SDL_JoystickAttachVirtualEx(&pad);
+        deliver();
+        return SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(_index));
+    }
+
+    void unplug()
+    {
+        SDL_JoystickDetachVirtual(_index);
+        deliver();
+    }
+
+    void deliver()
+    {
+        SDL_PumpEvents();
+        SDL_Event event;
+        while (SDL_PollEvent(&event) == 1)
+            SystemEvents::instance().received.dispatch(event);
+    }
+
+    SdlGameInput& input = Runtime::install<GameInput, SdlGameInput>();
+
+private:
+    int _index = -1;
+};
+
+TEST_F(SdlControllersTest, APadOfEachKindIsAttachedInItsLayoutAndDetached)
+{
+    const struct {
+        const char* name;
+        Uint16 vendor, product;
+        const char *layout, *bottomButton;
+    } pads[] = {
+        {"Pad", 0x045e, 0x028e, "Xbox 360 Controller", "a"},
+        {"OUYA Game Controller", 0, 0, "OUYA Game Controller", "o"},
+        {"Pad", 0x054c, 0x0268, "PlayStation 3 Controller", "cross"},
+        {"Pad", 0x054c, 0x05c4, "PlayStation 4 Controller", "cross"},
+    };
+    ASSERT_TRUE(input.isSupported());
+    start();
+    for (const auto& pad : pads) {
+        SCOPED_TRACE(pad.layout);
+        SDL_Joystick* joystick = plug(pad.name, pad.vendor, pad.product);
+        ASSERT_NE(joystick, nullptr);
+        SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, SDL_JOYSTICK_AXIS_MIN);
+        deliver();
+        ticks();
+        EXPECT_EQ(published("Controller1.name"), pad.layout);
+        EXPECT_EQ(published("Controller1.Left_Stick.x"), -1);
+        EXPECT_TRUE(isHeld(pad.bottomButton));
+
+        unplug();
+        EXPECT_EQ(slot(1).substr(slot(1).find(':')), ":001");
+        EXPECT_EQ(ControllerInputManager::instance()->numControllers(), 0);
+    }
 }
 
 } // namespace
