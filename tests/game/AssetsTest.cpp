@@ -8,6 +8,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 
 // The baked files against what the game's content assumes of them.
@@ -200,6 +201,13 @@ TEST_F(AssetsTest, BackgroundsRepeatWithoutASeam)
         ASSERT_EQ(picture->rect().size(), (Point{2048, 2048})) << name;
         EXPECT_EQ(picture->transparent(), name != "SkySM") << name;
         EXPECT_LT(regionDistance(*picture, {2047, 0, 1, 2048}, {0, 0, 1, 2048}), 0.6) << name;
+    }
+    // The layers behind show above the mountains' ridge and above the slope's edge.
+    const std::pair<std::string, int> clearRows[] = {{"MountainsSM", 20}, {"SlopeSM", 200}};
+    for (const auto& [name, rows] : clearRows) {
+        const auto picture = decodeCompressedTexture(assets.read(name + ".gtex"));
+        const auto top = picture->pixels().first(static_cast<std::size_t>(rows) * 2048);
+        EXPECT_TRUE(std::ranges::all_of(top, [](std::uint32_t pixel) { return pixel >> 24 == 0; })) << name;
     }
 }
 
