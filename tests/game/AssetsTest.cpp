@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <set>
 
 // The baked files against what the game's content assumes of them.
 
@@ -84,6 +85,20 @@ TEST_F(AssetsTest, AtlasFramesHaveTheSizesThatServeAsTouchAreas)
                 EXPECT_EQ(frameRegion(frames, index).intersection(picture).size(), size)
                     << name << " frame " << index;
             }
+        }
+
+        // Frames are found by the name before its first ".", and are stored whole, upright and apart.
+        std::set<std::string> stems;
+        const auto length = static_cast<int>(count);
+        for (int index = 0; index < length; ++index) {
+            Object* const entry = frames.as<Array>()->at(index).object();
+            const std::string file = entry->getMember("filename").toString();
+            EXPECT_TRUE(stems.insert(file.substr(0, file.find('.'))).second) << name << " " << file;
+            EXPECT_FALSE(entry->getMember("rotated").toBoolean()) << name << " " << file;
+            EXPECT_FALSE(entry->getMember("trimmed").toBoolean()) << name << " " << file;
+            for (int other = index + 1; other < length; ++other)
+                EXPECT_FALSE(frameRegion(frames, index).inflated(2, 2).intersects(frameRegion(frames, other)))
+                    << name << " frames " << index << " and " << other << " touch";
         }
     }
 }
