@@ -2,6 +2,7 @@
 #include "engine/DVE.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "game/content/ShareAddresses.h"
+#include "platform/input/TouchSource.h"
 
 #include <gmock/gmock.h>
 
@@ -201,6 +202,25 @@ TEST_P(GameRulesTest, TheBirdEasesTowardsTheFingerWithinItsBand)
     EXPECT_NEAR(number("#BirdRed.Spatial.rotation"), gap * 0.9 * 0.09, 1e-6);
     seconds(2);
     EXPECT_EQ(place("BirdRed").y, bands.at(GetParam()).y);
+}
+
+TEST_P(GameRulesTest, OneFingerSteersWhileAnotherThrows)
+{
+    const std::map<std::string, double> tops = {{"1920x1080", 310}, {"1280x720", 195}, {"800x480", 115}};
+    const Point button = *get("#SnowballThrowButton.BasicSpatial.position").asPoint();
+    TouchSource& touches = TouchSource::instance();
+    touches.begin(0, {300, 0});
+    seconds(2);
+    const double before = stock();
+    touches.begin(1, button);
+    ticks(3);
+    touches.end(1, button);
+    ticks(3);
+    EXPECT_EQ(stock(), before - 1);
+    EXPECT_TRUE(DVE::lookupEntity("ThrowSnowBall"));
+    seconds(2);
+    EXPECT_EQ(place("BirdRed").y, tops.at(GetParam()));
+    touches.end(0, {300, 0});
 }
 
 TEST_P(GameRulesTest, TheEffectsSwitchSilencesAllButTheShoutOut)
