@@ -1,5 +1,7 @@
 #include "triggers/RulesComponent.h"
+#include "foundation/reflection/ClassRegistry.h"
 #include "support/RulesTest.h"
+#include "vos/PropertyConditionData.h"
 
 namespace dve::test {
 namespace {
@@ -110,6 +112,57 @@ TEST_F(RulesComponentTest, TriggersThatCauseEachOtherAreCutOffEvenWhenTheyBranch
         fire();
         expectProblems("depth of 64");
         EXPECT_EQ(get("@Data.x"), Value(runs));
+    }
+}
+
+TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
+{
+    const auto kinds = [](const Class& kind) {
+        std::vector<const Class*> found;
+        for (const Class* type : Runtime::get<ClassRegistry>().all())
+            if (type->isA(kind) && type->canConstruct() && type->dottedName().starts_with("com."))
+                found.push_back(type);
+        return found;
+    };
+    const auto actions = kinds(classOf<IAction>());
+    const auto conditions = kinds(classOf<IConditionData>());
+    EXPECT_GE(actions.size(), 40U);
+    EXPECT_GE(conditions.size(), 8U);
+
+    // Nothing has an entity yet.
+    for (const Class* type : actions) {
+        const Value made = type->construct();
+        made.as<IAction>()->stop();
+        made.as<IAction>()->destroy();
+        expectProblems();
+    }
+    for (const Class* type : conditions) {
+        const Value made = type->construct();
+        EXPECT_FALSE(made.as<IConditionData>()->evaluate()) << type->name();
+        made.as<IConditionData>()->destroy();
+        expectProblems();
+    }
+    for (const Class* type : conditions) {
+        buildSubject(rule(field("_", typed("data", type->dottedName())), probe("a")));
+        // A property condition without paths compares null with null.
+        const bool holds = type == &classOf<PropertyConditionData>();
+        EXPECT_EQ(traceOfTicks(2), holds ? "a" : "-a") << type->name();
+        subject->destroy();
+        EXPECT_EQ(takeTrace(), "~a");
+        takeProblems();
+    }
+    // Built from bare markup, each runs on a rising edge, is stopped on the falling one and ends with its
+    // entity.
+    for (const Class* type : actions) {
+        buildSwitchedRule(item(type->dottedName()));
+        for (const bool on : {true, false}) {
+            switchOn(on);
+            ticks(2);
+            loop().setTimeScale(1);
+        }
+        subject->destroy();
+        ticks();
+        takeProblems();
     }
 }
 
