@@ -166,5 +166,28 @@ TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
     }
 }
 
+TEST_F(RulesComponentTest, EveryComponentOfRulesStatesAndAnimationBearsBeingLeftUnconfigured)
+{
+    const std::string_view packages[] = {"com.dorvik.components.",   "com.orvane.dve.components.",
+                                         "com.orvane.dve.triggers.", "com.dorvik.triggers.",
+                                         "com.dorvik.animation.",    "com.dorvik.engine.components.List"};
+    int built = 0;
+    for (const Class* type : Runtime::get<ClassRegistry>().all()) {
+        const auto inPackage = [&](std::string_view package) {
+            return type->dottedName().starts_with(package);
+        };
+        if (!type->isA(classOf<EntityComponent>()) || !type->canConstruct() ||
+            std::ranges::none_of(packages, inPackage))
+            continue;
+        buildSubject(component(type->dottedName(), "Tested"));
+        frames(3);
+        subject->destroy();
+        frames(2);
+        takeProblems();
+        ++built;
+    }
+    EXPECT_GE(built, 20);
+}
+
 } // namespace
 } // namespace dve::test
