@@ -10,6 +10,20 @@ using namespace markup;
 
 using RulesComponentTest = RulesTest;
 
+/// The registered classes of that kind, in those packages, that data can build.
+std::vector<const Class*> constructible(const Class& kind, std::initializer_list<std::string_view> packages)
+{
+    std::vector<const Class*> found;
+    for (const Class* type : Runtime::get<ClassRegistry>().all()) {
+        const auto inPackage = [&](std::string_view package) {
+            return type->dottedName().starts_with(package);
+        };
+        if (type->isA(kind) && type->canConstruct() && std::ranges::any_of(packages, inPackage))
+            found.push_back(type);
+    }
+    return found;
+}
+
 TEST_F(RulesComponentTest, OneTimeActionsRunOnEdgesAndPersistentOnesWhileTheirListDoes)
 {
     buildSwitchedRule(probe("a") + persistentProbe("B"), probe("c") + persistentProbe("D"));
@@ -117,15 +131,8 @@ TEST_F(RulesComponentTest, TriggersThatCauseEachOtherAreCutOffEvenWhenTheyBranch
 
 TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
 {
-    const auto kinds = [](const Class& kind) {
-        std::vector<const Class*> found;
-        for (const Class* type : Runtime::get<ClassRegistry>().all())
-            if (type->isA(kind) && type->canConstruct() && type->dottedName().starts_with("com."))
-                found.push_back(type);
-        return found;
-    };
-    const auto actions = kinds(classOf<IAction>());
-    const auto conditions = kinds(classOf<IConditionData>());
+    const auto actions = constructible(classOf<IAction>(), {"com."});
+    const auto conditions = constructible(classOf<IConditionData>(), {"com."});
     EXPECT_GE(actions.size(), 40U);
     EXPECT_GE(conditions.size(), 8U);
 
@@ -168,25 +175,18 @@ TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
 
 TEST_F(RulesComponentTest, EveryComponentOfRulesStatesAndAnimationBearsBeingLeftUnconfigured)
 {
-    const std::string_view packages[] = {"com.dorvik.components.",   "com.orvane.dve.components.",
-                                         "com.orvane.dve.triggers.", "com.dorvik.triggers.",
-                                         "com.dorvik.animation.",    "com.dorvik.engine.components.List"};
-    int built = 0;
-    for (const Class* type : Runtime::get<ClassRegistry>().all()) {
-        const auto inPackage = [&](std::string_view package) {
-            return type->dottedName().starts_with(package);
-        };
-        if (!type->isA(classOf<EntityComponent>()) || !type->canConstruct() ||
-            std::ranges::none_of(packages, inPackage))
-            continue;
+    const auto components =
+        constructible(classOf<EntityComponent>(),
+                      {"com.dorvik.components.", "com.orvane.dve.components.", "com.orvane.dve.triggers.",
+                       "com.dorvik.triggers.", "com.dorvik.animation.", "com.dorvik.engine.components.List"});
+    EXPECT_GE(components.size(), 20U);
+    for (const Class* type : components) {
         buildSubject(component(type->dottedName(), "Tested"));
         frames(3);
         subject->destroy();
         frames(2);
         takeProblems();
-        ++built;
     }
-    EXPECT_GE(built, 20);
 }
 
 } // namespace
