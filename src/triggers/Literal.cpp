@@ -3,7 +3,7 @@
 namespace dve {
 
 Literal::Literal(Text text)
-    : _text(std::move(text)), _number(Value(_text).toNumber()),
+    : _text(text.isNull() ? Text() : Text(text.toName())), _number(Value(_text).toNumber()),
       _spellsNumber(_text == numberToString(_number))
 {
 }

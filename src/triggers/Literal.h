@@ -11,6 +11,8 @@ inline bool isLiteral(const Text& text)
 }
 
 /// A text with which values are compared in every tick, read once so that no comparison formats or parses.
+/// It is held as a name: a value that is the same name, such as a state's, then matches without a look at
+/// the characters, and texts of other lengths differ without one.
 class Literal {
 public:
     explicit Literal(Text text = {});

@@ -78,11 +78,13 @@ void PropertyConditionData::destroy()
 
 void PropertyConditionData::noticeComparandChange()
 {
-    const TextData* present = valueProperty ? valueProperty->property().data() : nullptr;
-    if (present == _comparand.text().data())
+    // Compared by address, so that an unchanged comparand costs no count of its references.
+    const Text* present = valueProperty ? &valueProperty->property() : nullptr;
+    if ((present ? present->data() : nullptr) == _comparandSource.data())
         return;
-    _comparand = Literal(present ? Text(*present) : Text());
-    _comparandIsPath = !isLiteral(_comparand.text());
+    _comparandSource = present ? *present : Text();
+    _comparand = Literal(_comparandSource);
+    _comparandIsPath = !isLiteral(_comparandSource);
 }
 
 Value PropertyConditionData::readTestedValue(IEntity& entity) const

@@ -46,7 +46,8 @@ private:
     Weak<IEntity> _owner;
     Name _conditionalOperand;
     Test _test = Test::Never;
-    /// The text of `valueProperty` as it was last seen.
+    /// The text of `valueProperty` as it was last seen, and what it says.
+    Text _comparandSource;
     Literal _comparand;
     bool _comparandIsPath = false;
 };

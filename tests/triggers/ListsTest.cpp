@@ -125,7 +125,7 @@ TEST_F(ListsTest, AControlReusesItsItemsUnlessTheirNumberChanges)
     EXPECT_TRUE(rows().empty());
 }
 
-TEST_F(ListsTest, AControlRecoversFromTheLossOfItsGroupAndLogsAMissingTemplate)
+TEST_F(ListsTest, AControlRecoversFromTheLossOfItsGroupTakesBareItemsAndLogsAMissingTemplate)
 {
     buildControl("Vertical");
     ListControlComponent::spawnedGroup()->destroy();
@@ -133,6 +133,11 @@ TEST_F(ListsTest, AControlRecoversFromTheLossOfItsGroupAndLogsAMissingTemplate)
     ASSERT_EQ(rows().size(), 3U);
     EXPECT_EQ(rows()[2]->owningGroup(), DVE::lookup("SpawnedEntities"));
     EXPECT_EQ(get(rows()[2], "@Spatial.position").asPoint(), Point(100, 110));
+
+    define("<template name='Bare'/>");
+    set("@Control.itemEntityName", "Bare");
+    EXPECT_EQ(DVE::nameManager().lookupByAlias("Bare")->size(), 3U) << "items without spatial or data";
+    expectProblems("'Spatial'", "'Data'", "'Spatial'", "'Data'", "'Spatial'", "'Data'");
 
     set("@Control.itemEntityName", "Nothing");
     EXPECT_TRUE(rows().empty());

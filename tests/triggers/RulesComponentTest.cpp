@@ -1,5 +1,7 @@
 #include "triggers/RulesComponent.h"
+#include "foundation/reflection/ClassRegistry.h"
 #include "support/RulesTest.h"
+#include "vos/PropertyConditionData.h"
 
 namespace dve::test {
 namespace {
@@ -7,6 +9,20 @@ namespace {
 using namespace markup;
 
 using RulesComponentTest = RulesTest;
+
+/// The registered classes of that kind, in those packages, that data can build.
+std::vector<const Class*> constructible(const Class& kind, std::initializer_list<std::string_view> packages)
+{
+    std::vector<const Class*> found;
+    for (const Class* type : Runtime::get<ClassRegistry>().all()) {
+        const auto inPackage = [&](std::string_view package) {
+            return type->dottedName().starts_with(package);
+        };
+        if (type->isA(kind) && type->canConstruct() && std::ranges::any_of(packages, inPackage))
+            found.push_back(type);
+    }
+    return found;
+}
 
 TEST_F(RulesComponentTest, OneTimeActionsRunOnEdgesAndPersistentOnesWhileTheirListDoes)
 {
@@ -110,6 +126,66 @@ TEST_F(RulesComponentTest, TriggersThatCauseEachOtherAreCutOffEvenWhenTheyBranch
         fire();
         expectProblems("depth of 64");
         EXPECT_EQ(get("@Data.x"), Value(runs));
+    }
+}
+
+TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
+{
+    const auto actions = constructible(classOf<IAction>(), {"com."});
+    const auto conditions = constructible(classOf<IConditionData>(), {"com."});
+    EXPECT_GE(actions.size(), 40U);
+    EXPECT_GE(conditions.size(), 8U);
+
+    // Nothing has an entity yet.
+    for (const Class* type : actions) {
+        const Value made = type->construct();
+        made.as<IAction>()->stop();
+        made.as<IAction>()->destroy();
+        expectProblems();
+    }
+    for (const Class* type : conditions) {
+        const Value made = type->construct();
+        EXPECT_FALSE(made.as<IConditionData>()->evaluate()) << type->name();
+        made.as<IConditionData>()->destroy();
+        expectProblems();
+    }
+    for (const Class* type : conditions) {
+        buildSubject(rule(field("_", typed("data", type->dottedName())), probe("a")));
+        // A property condition without paths compares null with null.
+        const bool holds = type == &classOf<PropertyConditionData>();
+        EXPECT_EQ(traceOfTicks(2), holds ? "a" : "-a") << type->name();
+        subject->destroy();
+        EXPECT_EQ(takeTrace(), "~a");
+        takeProblems();
+    }
+    // Built from bare markup, each runs on a rising edge, is stopped on the falling one and ends with its
+    // entity.
+    for (const Class* type : actions) {
+        buildSwitchedRule(item(type->dottedName()));
+        for (const bool on : {true, false}) {
+            switchOn(on);
+            ticks(2);
+            loop().setTimeScale(1);
+        }
+        subject->destroy();
+        ticks();
+        takeProblems();
+    }
+}
+
+TEST_F(RulesComponentTest, EveryComponentOfRulesStatesAndAnimationBearsBeingLeftUnconfigured)
+{
+    const auto components =
+        constructible(classOf<EntityComponent>(),
+                      {"com.dorvik.components.", "com.orvane.dve.components.", "com.orvane.dve.triggers.",
+                       "com.dorvik.triggers.", "com.dorvik.animation.", "com.dorvik.engine.components.List"});
+    EXPECT_GE(components.size(), 20U);
+    for (const Class* type : components) {
+        buildSubject(component(type->dottedName(), "Tested"));
+        frames(3);
+        subject->destroy();
+        frames(2);
+        takeProblems();
     }
 }
 
