@@ -2,6 +2,7 @@
 
 #include "engine/core/input/InputManager.h"
 #include "engine/debug/ConsoleFixture.h"
+#include "engine/debug/Logger.h"
 #include "support/Pixels.h"
 
 namespace dve::test {
@@ -173,14 +174,16 @@ TEST_F(LogViewerTest, EntriesBecomeLinesInTheirLevelsColourAndTheCurrentVerbosit
     run("clear");
     viewer->addLogMessage("WARNING", "a::b::C", "one\r\n");
     viewer->addLogMessage("WARN", "Plain", "");
+    const char* missing = nullptr;
+    Logger::print(Reporter("a::Null"), "{}", missing);
     enter("verbose 1");
     enter("verbose 2.9");
-    EXPECT_THAT(lines(), ElementsAre("C - one\r", "C - ", "Plain - ", "> - verbose 1",
+    EXPECT_THAT(lines(), ElementsAre("C - one\r", "C - ", "Plain - ", "Null - null", "> - verbose 1",
                                      "MESSAGE: Console - Verbosity set to 1", "CMD: > - verbose 2.9",
                                      "MESSAGE: com.dorvik.engine.debug::Console - Verbosity set to 2"));
     EXPECT_EQ(viewer->logCache()[1].color, 0xFF6600U);
     EXPECT_EQ(viewer->logCache()[2].color, 0xFFFFFFU);
-    EXPECT_EQ(viewer->logCache()[3].color, 0x00DD00U);
+    EXPECT_EQ(viewer->logCache()[4].color, 0x00DD00U);
 }
 
 TEST_F(LogViewerTest, ItRedrawsOnlyWhenShownAndChangedButAlsoWhilePaused)
