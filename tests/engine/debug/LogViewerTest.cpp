@@ -9,6 +9,7 @@ namespace dve::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 enum Key {
@@ -278,6 +279,26 @@ TEST_F(LogViewerTest, UpAndDownWalkTheHistory)
     }
     ticks();
     EXPECT_EQ(input->caretIndex(), 5);
+}
+
+TEST_F(LogViewerTest, BrokenTextIsEchoedRecalledCompletedAndDrawnLikeAnyOther)
+{
+    for (const char* typed : {"\xFF\xC3 \xE2\x82", "get #\xF0\x9F.\xED\xA0\x80"}) {
+        enter(typed);
+        press(Up);
+        press(Tab);
+        press(Tab);
+        ticks();
+        frame();
+        input->setText("");
+    }
+    // The command line takes in only whole characters.
+    const std::string lost = "\uFFFD\uFFFD";
+    EXPECT_THAT(lines(), ElementsAre(testing::_, "> - " + lost + " " + lost, HasSubstr("No such command"),
+                                     StartsWith("> - get #" + lost + "."), HasSubstr("Could not resolve"),
+                                     "Console - null"));
+    EXPECT_TRUE(viewer->parent());
+    takeProblems();
 }
 
 TEST_F(LogViewerTest, TabCyclesThroughTheMatchingNames)
