@@ -3,6 +3,7 @@
 #include "engine/components/TickedComponent.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/core/objects/DVGroup.h"
+#include "engine/debug/logViewer/LogViewer.h"
 #include "support/EngineRig.h"
 
 namespace dve::bench {
@@ -47,6 +48,31 @@ BENCHMARK(idleTick)
     ->RangeMultiplier(10)
     ->Range(100, 10'000)
     ->Complexity(benchmark::oN);
+
+/// A frame of the open console on a full screen of long lines; with 1, it has a new line to show.
+void consoleFrame(benchmark::State& state)
+{
+    EngineRig rig;
+    rig.stage.setStageSize(1280, 720);
+    rig.stage.sendKeyEvent(makeRef<KeyboardEvent>(KeyboardEvent::KEY_DOWN, 192));
+    auto& viewer = *rig.stage.children().back().as<LogViewer>();
+    const std::string line(100, 'x');
+    for (int index = 0; index < 1000; ++index)
+        viewer.addLogMessage("INFO", "bench::Bench", line);
+    rig.frame();
+
+    for (auto _ : state) {
+        if (state.range() == 1)
+            viewer.addLogMessage("WARNING", "bench::Bench", line);
+        rig.frame();
+    }
+}
+BENCHMARK(consoleFrame)
+    ->Name("Console/frame")
+    ->ArgName("newLine")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 void createAndDestroy(benchmark::State& state)
 {

@@ -18,27 +18,27 @@ public:
     template <class... Args>
     static void print(Reporter reporter, Format<Args...> text, Args&&... args)
     {
-        write(reporter, LogEntry::MESSAGE, std::nullopt, text, fmt::make_format_args(args...));
+        write(reporter, LogEntry::MESSAGE, std::nullopt, text, fmt::make_format_args(loggable(args)...));
     }
     template <class... Args>
     static void info(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
     {
-        write(reporter, LogEntry::INFO, method, text, fmt::make_format_args(args...));
+        write(reporter, LogEntry::INFO, method, text, fmt::make_format_args(loggable(args)...));
     }
     template <class... Args>
     static void debug(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
     {
-        write(reporter, LogEntry::DEBUG, method, text, fmt::make_format_args(args...));
+        write(reporter, LogEntry::DEBUG, method, text, fmt::make_format_args(loggable(args)...));
     }
     template <class... Args>
     static void warn(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
     {
-        write(reporter, LogEntry::WARNING, method, text, fmt::make_format_args(args...));
+        write(reporter, LogEntry::WARNING, method, text, fmt::make_format_args(loggable(args)...));
     }
     template <class... Args>
     static void error(Reporter reporter, std::string_view method, Format<Args...> text, Args&&... args)
     {
-        write(reporter, LogEntry::ERROR, method, text, fmt::make_format_args(args...));
+        write(reporter, LogEntry::ERROR, method, text, fmt::make_format_args(loggable(args)...));
     }
 
     static void printCustom(Reporter reporter, std::string_view method, std::string_view text,
@@ -72,6 +72,18 @@ public:
     bool enabled = true;
 
 private:
+    /// A missing text is logged as "null", where formatting would fail.
+    template <class Arg>
+    static decltype(auto) loggable(Arg&& arg)
+    {
+        if constexpr (std::is_pointer_v<std::decay_t<Arg>> && std::is_convertible_v<Arg, const char*>) {
+            const char* text = arg;
+            return text ? text : "null";
+        } else {
+            return std::forward<Arg>(arg);
+        }
+    }
+
     static void write(Reporter reporter, std::string_view level, std::optional<std::string_view> method,
                       fmt::string_view text, fmt::format_args args);
 

@@ -2,12 +2,14 @@
 
 #include "engine/core/input/InputManager.h"
 #include "engine/debug/ConsoleFixture.h"
+#include "engine/debug/Logger.h"
 #include "support/Pixels.h"
 
 namespace dve::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::StartsWith;
 
 enum Key {
@@ -173,14 +175,16 @@ TEST_F(LogViewerTest, EntriesBecomeLinesInTheirLevelsColourAndTheCurrentVerbosit
     run("clear");
     viewer->addLogMessage("WARNING", "a::b::C", "one\r\n");
     viewer->addLogMessage("WARN", "Plain", "");
+    const char* missing = nullptr;
+    Logger::print(Reporter("a::Null"), "{}", missing);
     enter("verbose 1");
     enter("verbose 2.9");
-    EXPECT_THAT(lines(), ElementsAre("C - one\r", "C - ", "Plain - ", "> - verbose 1",
+    EXPECT_THAT(lines(), ElementsAre("C - one\r", "C - ", "Plain - ", "Null - null", "> - verbose 1",
                                      "MESSAGE: Console - Verbosity set to 1", "CMD: > - verbose 2.9",
                                      "MESSAGE: com.dorvik.engine.debug::Console - Verbosity set to 2"));
     EXPECT_EQ(viewer->logCache()[1].color, 0xFF6600U);
     EXPECT_EQ(viewer->logCache()[2].color, 0xFFFFFFU);
-    EXPECT_EQ(viewer->logCache()[3].color, 0x00DD00U);
+    EXPECT_EQ(viewer->logCache()[4].color, 0x00DD00U);
 }
 
 TEST_F(LogViewerTest, ItRedrawsOnlyWhenShownAndChangedButAlsoWhilePaused)
@@ -275,6 +279,26 @@ TEST_F(LogViewerTest, UpAndDownWalkTheHistory)
     }
     ticks();
     EXPECT_EQ(input->caretIndex(), 5);
+}
+
+TEST_F(LogViewerTest, BrokenTextIsEchoedRecalledCompletedAndDrawnLikeAnyOther)
+{
+    for (const char* typed : {"\xFF\xC3 \xE2\x82", "get #\xF0\x9F.\xED\xA0\x80"}) {
+        enter(typed);
+        press(Up);
+        press(Tab);
+        press(Tab);
+        ticks();
+        frame();
+        input->setText("");
+    }
+    // The command line takes in only whole characters.
+    const std::string lost = "\uFFFD\uFFFD";
+    EXPECT_THAT(lines(), ElementsAre(testing::_, "> - " + lost + " " + lost, HasSubstr("No such command"),
+                                     StartsWith("> - get #" + lost + "."), HasSubstr("Could not resolve"),
+                                     "Console - null"));
+    EXPECT_TRUE(viewer->parent());
+    takeProblems();
 }
 
 TEST_F(LogViewerTest, TabCyclesThroughTheMatchingNames)
