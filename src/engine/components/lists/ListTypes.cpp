@@ -1,13 +1,13 @@
 #include "engine/components/lists/ListTypes.h"
 
-#include "engine/components/lists/ListControlComponent.h"
+#include "engine/components/lists/ListDataComponent.h"
 #include "foundation/reflection/ClassRegistry.h"
 
 namespace dve {
 
 void registerListTypes(ClassRegistry& registry)
 {
-    registry.add<ListControlComponent, ListDataComponent>();
+    registry.add<ListDataComponent>();
 }
 
 } // namespace dve
