@@ -11,7 +11,7 @@
 #include "engine/components/DataComponent.h"
 #include "engine/components/ThinkingComponent.h"
 #include "engine/components/TickedComponent.h"
-#include "engine/components/lists/ListTypes.h"
+#include "engine/components/lists/ListDataComponent.h"
 #include "engine/controllers/ControllerTypes.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/core/input/InputMap.h"
@@ -49,7 +49,7 @@ void registerCoreTypes(ClassRegistry& registry)
                  InputMap>();
     registry.add<DynamicObjectUtil, ImageUtil>();
     registry.add<IEntity, EntityEvent, PropertyReference, ExpressionReference, LevelEvent, TemplateEvent>();
-    registry.add<AnimatedComponent, DataComponent, ThinkingComponent, TickedComponent>();
+    registry.add<AnimatedComponent, DataComponent, ListDataComponent, ThinkingComponent, TickedComponent>();
     registry.add<BaseScreen, BaseScreenG2D, Point3D>();
 }
 
@@ -60,7 +60,6 @@ void registerEngineTypes()
     ClassRegistry& registry = Runtime::get<ClassRegistry>();
     registerPlatformTypes(registry);
     registerCoreTypes(registry);
-    registerListTypes(registry);
     registerResourceTypes(registry);
     registerSoundTypes(registry);
     registerRendering2DTypes(registry);

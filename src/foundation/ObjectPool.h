@@ -1,8 +1,8 @@
 #pragma once
 
+#include "foundation/Lists.h"
 #include "foundation/Runtime.h"
 
-#include <algorithm>
 #include <deque>
 
 namespace dve {
@@ -26,7 +26,7 @@ public:
     static void giveBack(T* object)
     {
         auto& idle = Runtime::get<ObjectPool>()._idle;
-        if (std::find(idle.begin(), idle.end(), object) == idle.end())
+        if (!containsItem(idle, object))
             idle.emplace_back(object);
     }
 

@@ -6,6 +6,7 @@
 #include "rendering2D/clips/ClipSpriteSheetComponent.h"
 #include "rendering2D/displayScene/BitmapDataScene.h"
 #include "rendering2D/displayScene/SceneView.h"
+#include "rendering2D/lists/ListControlComponent.h"
 #include "rendering2D/nineSlice/Scale9SpriteRenderer.h"
 #include "rendering2D/renderers/SpriteRenderer.h"
 #include "rendering2D/renderers/SpriteSheetRenderer.h"
@@ -36,6 +37,7 @@ void registerRendering2DTypes(ClassRegistry& registry)
     registry.add<CachedFramesDataClip, ClipSpriteRenderer, ClipSpriteSheetComponent>();
     registry.add<BitmapDataScene, DisplayObjectScene, DisplayObjectSceneLayer, SceneView>();
     registry.add<AnimationController, AnimationControllerInfo>();
+    registry.add<ListControlComponent>();
 }
 
 } // namespace dve

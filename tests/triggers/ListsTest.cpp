@@ -1,5 +1,5 @@
-#include "engine/components/lists/ListControlComponent.h"
 #include "engine/core/objects/NameManager.h"
+#include "rendering2D/lists/ListControlComponent.h"
 #include "support/RulesTest.h"
 #include "support/SceneRig.h"
 

@@ -1,5 +1,6 @@
 #include "engine/scripting/ExpressionUtils.h"
 
+#include "engine/DVUtil.h"
 #include "foundation/reflection/Reflection.h"
 #include "platform/stage/DeviceInfo.h"
 #include "platform/stage/Random.h"
@@ -52,11 +53,6 @@ std::int32_t fastAbs(std::int32_t x)
 std::int32_t fastFloor(double x)
 {
     return toInt32(x);
-}
-
-double magnitude(double x, double y)
-{
-    return std::sqrt(x * x + y * y);
 }
 
 double randomRange(double min, double max)
@@ -118,15 +114,15 @@ void importBuiltIns(DynamicObject& globals)
     importFunction(globals, "setRectangle", [](double x, double y, double width, double height) {
         return Rectangle{x, y, width, height};
     });
-    importFunction(globals, "magnitudeOfPoint", [](Point p) { return magnitude(p.x, p.y); });
-    importFunction(globals, "magnitude", magnitude);
+    importFunction(globals, "magnitudeOfPoint", [](Point p) { return p.length(); });
+    importFunction(globals, "magnitude", DVUtil::xyLength);
     importFunction(globals, "rotationOfAngle", [](Point a, Point b) {
         return std::atan2(a.y - b.y, a.x - b.x) / std::numbers::pi * 180;
     });
-    importFunction(globals, "distance",
-                   [](double x1, double y1, double x2, double y2) { return magnitude(x1 - x2, y1 - y2); });
-    importFunction(globals, "distanceOfPoint",
-                   [](Point a, Point b) { return magnitude(a.x - b.x, a.y - b.y); });
+    importFunction(globals, "distance", [](double x1, double y1, double x2, double y2) {
+        return DVUtil::xyLength(x1 - x2, y1 - y2);
+    });
+    importFunction(globals, "distanceOfPoint", [](Point a, Point b) { return (a - b).length(); });
 
     importFunction(globals, "randomRange", randomRange);
     importFunction(globals, "clampToRange",

@@ -2,6 +2,7 @@
 
 #include "engine/debug/Logger.h"
 #include "engine/serialization/Serializer.h"
+#include "engine/serialization/TypeUtility.h"
 
 namespace dve {
 
@@ -28,8 +29,8 @@ void FieldTarget::store(const Value& value) const
 
 const Member* FieldTarget::declaration() const
 {
-    const Member* member = owner ? owner->objectClass().findMember(name) : nullptr;
-    return member && !member->isMethod() ? member : nullptr;
+    const Object* object = owner.get();
+    return object ? TypeUtility::findField(*object, name) : nullptr;
 }
 
 } // namespace dve

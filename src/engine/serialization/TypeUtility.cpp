@@ -14,13 +14,13 @@ struct Makers {
     std::unordered_map<std::string, const Class*> classes;
 };
 
-const Member* findField(const Object& object, Name name)
+} // namespace
+
+const Member* TypeUtility::findField(const Object& object, Name field)
 {
-    const Member* member = object.objectClass().findMember(name);
+    const Member* member = object.objectClass().findMember(field);
     return member && !member->isMethod() ? member : nullptr;
 }
-
-} // namespace
 
 std::string TypeUtility::getObjectClassName(const Value& value)
 {

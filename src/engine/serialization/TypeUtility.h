@@ -23,6 +23,8 @@ struct TypeUtility {
     /// Makes the class findable under its own name, and lets `instantiate` make it under the given one.
     static void addClass(const std::string& name, const Class& type);
 
+    /// A declared field or property; null for a method or a name that the class does not declare.
+    static const Member* findField(const Object& object, Name field);
     /// The declared type of a field or property in the run-time form, "*" if it is untyped; else none.
     static Text getFieldType(const Object& object, Name field);
     static bool isDynamic(const Value& value);

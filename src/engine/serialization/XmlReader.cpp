@@ -44,11 +44,11 @@ Value readSimple(const Value& value, const XmlNode& element, std::string_view gi
 }
 
 /// The declared field that an element's name stands for: its first letter may be a capital.
-const Member* findField(const Object& object, std::string_view elementName)
+const Member* findElementField(const Object& object, std::string_view elementName)
 {
     const std::string lowered = toLowerCase(elementName.substr(0, 1)).append(elementName.substr(1));
     for (const Name name : {Name(elementName), Name(lowered)})
-        if (const Member* member = object.objectClass().findMember(name); member && !member->isMethod())
+        if (const Member* member = TypeUtility::findField(object, name))
             return member;
     return nullptr;
 }
@@ -109,7 +109,7 @@ void XmlReader::readObject(Object& object, const XmlNode& element)
 {
     const bool isDynamic = object.objectClass().isDynamic();
     for (const XmlNode& child : element.children()) {
-        const Member* declared = isDynamic ? nullptr : findField(object, child.name());
+        const Member* declared = isDynamic ? nullptr : findElementField(object, child.name());
         if (!isDynamic && !declared) {
             Logger::warn(&object, "deserialize", "The field '{}' does not exist on the class {}. {}",
                          child.name(), object.objectClass().name(), Serializer::reportXMLPath(child));

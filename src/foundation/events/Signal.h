@@ -40,10 +40,6 @@ public:
         removeIf([](const Slot&) { return true; });
     }
 
-    std::size_t numListeners() const
-    {
-        return _slots ? static_cast<std::size_t>(std::ranges::count_if(*_slots, &Slot::isLive)) : 0;
-    }
     bool hasListeners() const { return _slots && std::ranges::any_of(*_slots, &Slot::isLive); }
 
     void dispatch(Args... args) const

@@ -88,11 +88,6 @@ void XmlNode::setAttribute(std::string_view name, std::string_view value) const
     attribute.set_value(std::string(value).c_str());
 }
 
-void XmlNode::removeAttribute(std::string_view name) const
-{
-    node().remove_attribute(findAttribute(node(), name));
-}
-
 std::string XmlNode::text() const
 {
     std::string text;
@@ -163,11 +158,6 @@ XmlNode XmlNode::child(std::string_view name) const
 XmlNode XmlNode::appendChild(std::string_view name) const
 {
     return {_document, node().append_child(std::string(name).c_str())};
-}
-
-XmlNode XmlNode::appendCopy(const XmlNode& element) const
-{
-    return {_document, node().append_copy(element.node())};
 }
 
 XmlNode XmlNode::copy() const

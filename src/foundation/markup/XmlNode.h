@@ -39,7 +39,6 @@ public:
     /// Empty when the attribute is absent.
     std::string attribute(std::string_view name) const;
     void setAttribute(std::string_view name, std::string_view value) const;
-    void removeAttribute(std::string_view name) const;
 
     /// The element's own text: plain text trimmed, character data as it stands.
     std::string text() const;
@@ -58,8 +57,6 @@ public:
     XmlNode child(std::string_view name) const;
 
     XmlNode appendChild(std::string_view name) const;
-    /// Appends a deep copy of an element of any document.
-    XmlNode appendCopy(const XmlNode& element) const;
     /// A deep copy that is the root of a document of its own.
     XmlNode copy() const;
 

@@ -1,8 +1,7 @@
 #include "foundation/reflection/Class.h"
 
+#include "foundation/Lists.h"
 #include "foundation/reflection/Reflection.h"
-
-#include <algorithm>
 
 namespace dve {
 
@@ -109,7 +108,7 @@ bool Class::isA(const Class& other) const
     for (const Class* type = this; type; type = type->_base)
         if (type == &other)
             return true;
-    return &other == &classOf<Object>() || std::ranges::find(_interfaces, &other) != _interfaces.end();
+    return &other == &classOf<Object>() || containsItem(_interfaces, &other);
 }
 
 Value Class::construct(Arguments arguments) const

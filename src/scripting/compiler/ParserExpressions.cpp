@@ -1,5 +1,7 @@
 #include "scripting/compiler/Parser.h"
 
+#include "foundation/Lists.h"
+
 #include <algorithm>
 
 namespace dve {
@@ -8,7 +10,7 @@ namespace {
 
 bool isOneOf(std::string_view type, std::initializer_list<std::string_view> types)
 {
-    return std::ranges::find(types, type) != types.end();
+    return containsItem(types, type);
 }
 
 bool isLiteralToken(std::string_view type)

@@ -1,5 +1,7 @@
 #include "engine/controllers/control/JoystickControl.h"
 
+#include "engine/DVUtil.h"
+
 #include <numbers>
 
 namespace dve {
@@ -37,7 +39,7 @@ JoystickControl::JoystickControl(GameController* controller, GameInputControl* x
 
 double JoystickControl::angle() const
 {
-    return (std::atan2(y(), x()) + std::numbers::pi / 2) * 180 / std::numbers::pi;
+    return DVUtil::getDegreesFromRadians(std::atan2(y(), x()) + std::numbers::pi / 2);
 }
 
 double JoystickControl::distance() const

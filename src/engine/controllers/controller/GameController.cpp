@@ -63,6 +63,14 @@ void GameController::bindDPad(int up, int down, int left, int right)
     dPadRight = button(right);
 }
 
+void GameController::bindStandardCommonControls()
+{
+    bindShoulders(102, 103);
+    bindTriggers(104, 105);
+    bindSticks({0, 1, 106}, {11, 14, 107}, YAxis::Reversed);
+    bindDPad(19, 20, 21, 22);
+}
+
 void GameController::resetControls(std::initializer_list<Ref<ButtonControl>> own) const
 {
     const std::initializer_list<Ref<ButtonControl>> common = {

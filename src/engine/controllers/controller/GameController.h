@@ -62,6 +62,9 @@ protected:
     void bindTriggers(int left, int right);
     void bindSticks(StickIds left, StickIds right, YAxis yAxis);
     void bindDPad(int up, int down, int left, int right);
+    /// The common controls of a pad whose system reports the standard gamepad key codes, in which the face
+    /// buttons start at 96 and the D-pad at 19.
+    void bindStandardCommonControls();
 
     /// Resets the common controls and these, where they are bound.
     void resetControls(std::initializer_list<Ref<ButtonControl>> own) const;

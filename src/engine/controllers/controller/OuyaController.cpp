@@ -21,10 +21,7 @@ void OuyaController::bindControls()
         u = button(99);
         y = button(100);
         a = button(97);
-        bindShoulders(102, 103);
-        bindTriggers(104, 105);
-        bindSticks({0, 1, 106}, {11, 14, 107}, YAxis::Reversed);
-        bindDPad(19, 20, 21, 22);
+        bindStandardCommonControls();
         start = button(108);
     } else {
         o = button(6);

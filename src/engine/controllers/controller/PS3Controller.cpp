@@ -24,10 +24,7 @@ void PS3Controller::bindControls()
         square = button(99);
         circle = button(97);
         cross = button(96);
-        bindShoulders(102, 103);
-        bindTriggers(104, 105);
-        bindSticks({0, 1, 106}, {11, 14, 107}, YAxis::Reversed);
-        bindDPad(19, 20, 21, 22);
+        bindStandardCommonControls();
         start = button(108);
     } else {
         triangle = button(16);

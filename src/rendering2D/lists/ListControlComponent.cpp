@@ -1,4 +1,4 @@
-#include "engine/components/lists/ListControlComponent.h"
+#include "rendering2D/lists/ListControlComponent.h"
 
 #include "engine/DVE.h"
 #include "engine/components/DataComponent.h"

@@ -1,9 +1,0 @@
-#pragma once
-
-namespace dve {
-
-class ClassRegistry;
-
-void registerListTypes(ClassRegistry& registry);
-
-} // namespace dve
