@@ -6,6 +6,8 @@ namespace dve {
 
 namespace {
 
+/// Not `DVUtil::getDegreesShortDelta`, which leaves a half turn as it comes: the movement actions turn 180 as
+/// -180 and -180 as 180.
 double shorterTurn(double from, double to)
 {
     const double turn = std::fmod(to - from, 360);
