@@ -2,11 +2,14 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <numbers>
 #include <string>
 
 // Plain values in pixels and radians, with y pointing down.
 
 namespace dve {
+
+inline constexpr double radiansPerDegree = std::numbers::pi / 180;
 
 struct Point {
     double x = 0;
