@@ -9,6 +9,7 @@
 
 namespace dve {
 
+/// Files and components give angles in degrees; the matrix and the world take radians.
 inline constexpr double radiansPerDegree = std::numbers::pi / 180;
 
 struct Point {
