@@ -2,13 +2,9 @@
 
 #include "foundation/geometry/Geometry.h"
 
-#include <numbers>
-
 // Components speak pixels and degrees; the world speaks its own units and radians.
 
 namespace dve {
-
-inline constexpr double radiansPerDegree = std::numbers::pi / 180;
 
 /// Undoes a multiplication by `factor`. While the world still holds what was written, the answer is exactly
 /// that, free of rounding: rules compare numbers as texts.

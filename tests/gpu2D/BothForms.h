@@ -2,9 +2,7 @@
 
 #include "gpu2D/renderers/DisplayObjectRendererG2D.h"
 #include "platform/display/Sprite.h"
-#include "support/EngineTest.h"
-#include "support/GlTest.h"
-#include "support/SceneRig.h"
+#include "rendering2D/AnySceneTest.h"
 
 namespace dve::test {
 
@@ -54,9 +52,5 @@ protected:
         OneRendererTest::show(type + GetParam(), fields, spatialFields);
     }
 };
-
-#define TEST_BOTH_FORMS(Suite)                                                                               \
-    INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values("", "G2D"),                                            \
-                             [](const auto& form) { return form.param.empty() ? "DisplayList" : "Gpu"; })
 
 } // namespace dve::test

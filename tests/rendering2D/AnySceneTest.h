@@ -59,4 +59,7 @@ inline std::string treeName(const testing::TestParamInfo<std::string>& form)
     return form.param.empty() ? "DisplayList" : "Gpu";
 }
 
+/// Runs a suite whose parameter is the end of the classes' names on both trees, named after the tree.
+#define TEST_BOTH_FORMS(Suite) INSTANTIATE_TEST_SUITE_P(, Suite, testing::Values("", "G2D"), treeName)
+
 } // namespace dve::test

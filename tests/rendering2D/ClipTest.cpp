@@ -105,7 +105,7 @@ protected:
     }
 };
 
-INSTANTIATE_TEST_SUITE_P(, ClipTest, Values("", "G2D"), treeName);
+TEST_BOTH_FORMS(ClipTest);
 
 TEST_P(ClipTest, RendererPutsTheClipsOriginAtItsPosition)
 {

@@ -12,7 +12,7 @@ namespace {
 using namespace testing;
 
 using GridDividerTest = EitherTreeTest;
-INSTANTIATE_TEST_SUITE_P(, GridDividerTest, Values("", "G2D"), treeName);
+TEST_BOTH_FORMS(GridDividerTest);
 
 TEST_P(GridDividerTest, CutsCellsRowByRow)
 {

@@ -2,11 +2,15 @@
 
 #include <cmath>
 #include <iosfwd>
+#include <numbers>
 #include <string>
 
 // Plain values in pixels and radians, with y pointing down.
 
 namespace dve {
+
+/// Files and components give angles in degrees; the matrix and the world take radians.
+inline constexpr double radiansPerDegree = std::numbers::pi / 180;
 
 struct Point {
     double x = 0;

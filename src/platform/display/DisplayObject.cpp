@@ -2,15 +2,7 @@
 
 #include "platform/stage/Stage.h"
 
-#include <numbers>
-
 namespace dve {
-
-namespace {
-
-constexpr double radiansPerDegree = std::numbers::pi / 180;
-
-} // namespace
 
 void DisplayObject::describe(ClassBuilder<DisplayObject>& type)
 {

@@ -3,7 +3,6 @@
 #include "foundation/markup/XmlNode.h"
 
 #include <charconv>
-#include <numbers>
 
 namespace dve {
 
@@ -124,7 +123,7 @@ Matrix readMatrix(const XmlNode& place)
 {
     return Matrix()
         .scale(number(place, "scaleX", 1), number(place, "scaleY", 1))
-        .rotate(number(place, "rotation") * std::numbers::pi / 180)
+        .rotate(number(place, "rotation") * radiansPerDegree)
         .translate(number(place, "x"), number(place, "y"));
 }
 
