@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/geometry/Geometry.h"
 #include "foundation/reflection/Reflection.h"
 
 #include <numbers>
@@ -22,8 +23,8 @@ struct DVUtil {
         Rectangle rect;
     };
 
-    static double getDegreesFromRadians(double radians) { return radians * 180 / std::numbers::pi; }
-    static double getRadiansFromDegrees(double degrees) { return degrees * std::numbers::pi / 180; }
+    static double getDegreesFromRadians(double radians) { return radians / radiansPerDegree; }
+    static double getRadiansFromDegrees(double degrees) { return degrees * radiansPerDegree; }
     /// Into [-pi, pi].
     static double unwrapRadian(double radians);
     /// Into [-180, 180].
