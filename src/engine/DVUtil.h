@@ -1,6 +1,5 @@
 #pragma once
 
-#include "foundation/geometry/Geometry.h"
 #include "foundation/reflection/Reflection.h"
 
 #include <numbers>
@@ -23,8 +22,10 @@ struct DVUtil {
         Rectangle rect;
     };
 
-    static double getDegreesFromRadians(double radians) { return radians / radiansPerDegree; }
-    static double getRadiansFromDegrees(double degrees) { return degrees * radiansPerDegree; }
+    // In this order, not through `radiansPerDegree`: the last digit differs for some angles, and scripts
+    // compare numbers by their text.
+    static double getDegreesFromRadians(double radians) { return radians * 180 / std::numbers::pi; }
+    static double getRadiansFromDegrees(double degrees) { return degrees * std::numbers::pi / 180; }
     /// Into [-pi, pi].
     static double unwrapRadian(double radians);
     /// Into [-180, 180].

@@ -83,7 +83,8 @@ TEST_F(MovementActionsTest, TurnsTakeTheShorterWayAndIgnoreFractionsOfADegree)
                           {true, 44.6, 44.9, 44.6, 0},   {true, 10, 44.9, 44.9, 0}};
     for (const Case& row : cases) {
         buildMover("RotateTowardAction", toTarget + field("snapToTarget", row.snap ? "true" : "false"));
-        set("@Target.position", Matrix().rotate(row.heading * radiansPerDegree).transformPoint({100, 0}));
+        set("@Target.position",
+            Matrix().rotate(row.heading * std::numbers::pi / 180).transformPoint({100, 0}));
         set("@A.rotation", row.rotation);
         ticks();
         EXPECT_NEAR(get("@A.rotation").toNumber(), row.expectedRotation, 1e-9);

@@ -117,6 +117,7 @@ void importBuiltIns(DynamicObject& globals)
     importFunction(globals, "magnitudeOfPoint", [](Point p) { return p.length(); });
     importFunction(globals, "magnitude", DVUtil::xyLength);
     importFunction(globals, "rotationOfAngle", [](Point a, Point b) {
+        // Divided by pi first: a twelfth of a turn then reads 30, not 29.999999999999996.
         return std::atan2(a.y - b.y, a.x - b.x) / std::numbers::pi * 180;
     });
     importFunction(globals, "distance", [](double x1, double y1, double x2, double y2) {
