@@ -5,6 +5,7 @@
 #include "game/launch/ScreenSize.h"
 #include "game/launch/StandardErrorAppender.h"
 #include "platform/stage/DesktopHost.h"
+#include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 
 #include <CLI/CLI.hpp>
@@ -62,9 +63,12 @@ int launch(int argc, char** argv, Configuration configuration)
     const Runtime runtime;
     prepareStage(options);
     Logger::registerListener(makeRef<StandardErrorAppender>());
-    return DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen}, [configuration] {
-        Stage::instance().addChild(makeRef<Quillmoor>(configuration));
-    });
+    const int status =
+        DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen},
+                         [configuration] { Stage::instance().addChild(makeRef<Quillmoor>(configuration)); });
+    if (const Diagnostics& diagnostics = Diagnostics::instance(); diagnostics.hasFailed())
+        Diagnostics::showMessageBox("Quillmoor", diagnostics.failure);
+    return status;
 }
 
 } // namespace quillmoor
