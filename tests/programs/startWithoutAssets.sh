@@ -18,7 +18,7 @@ truncate -s 50 "$work/damaged/assets/levels/LevelsDescriptor.xml"
 # check TEXT COMMAND...: started as from a menu, with no standard input, the command ends with status 1 and says TEXT.
 check() {
     local text=$1 status
-    XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy timeout 60 "${@:2}" </dev/null >/dev/null 2>"$work/err"
+    XDG_DATA_HOME=$work SDL_AUDIODRIVER=dummy timeout -k 5 60 "${@:2}" </dev/null >/dev/null 2>"$work/err"
     status=$?
     if ((status != 1)) || [[ $(<"$work/err") != *"$text"* ]] || grep -q 'Sanitizer\|runtime error' "$work/err"; then
         echo "Expected '${*:2}' to end with status 1 and say '$text'. It ended with $status and said:" && cat "$work/err"
