@@ -12,18 +12,20 @@ public:
 
 class Part : public Object, public IPart {};
 
-/// Hands out links to itself while it is being freed, as an owner that tells its parts it is going does.
+/// Passes itself around while it is being freed, as an owner that tells its parts it is going does, and notes
+/// whether weak links to it still lead to it then.
 class Talker : public Object {
 public:
-    explicit Talker(Weak<Talker>& heardLast) : _heardLast(heardLast) {}
+    Talker(const Weak<Talker>& earlier, bool& reachable) : _earlier(earlier), _reachable(reachable) {}
     ~Talker() override
     {
         const Ref<Talker> self = this;
-        _heardLast = self;
+        _reachable = _earlier.lock() || Weak<Talker>(self).lock();
     }
 
 private:
-    Weak<Talker>& _heardLast;
+    const Weak<Talker>& _earlier;
+    bool& _reachable;
 };
 
 TEST(Ref, AWeakLinkReadsNullOnceTheLastRefHasGone)
@@ -62,12 +64,15 @@ TEST(Ref, AnInterfaceIsTheSameObjectAndKeepsItAlive)
     EXPECT_FALSE(weakInterface);
 }
 
-TEST(Ref, AnObjectThatPassesItselfAroundWhileItIsFreedIsFreedOnce)
+TEST(Ref, WhileAnObjectIsFreedNoWeakLinkLeadsToItAndPassingItAroundFreesItOnce)
 {
-    Weak<Talker> heardLast;
-    makeRef<Talker>(heardLast);
-    EXPECT_FALSE(heardLast);
-    EXPECT_EQ(heardLast.lock(), nullptr);
+    Weak<Talker> earlier;
+    bool reachable = true;
+    auto talker = makeRef<Talker>(earlier, reachable);
+    earlier = talker;
+    talker = nullptr;
+    EXPECT_FALSE(reachable);
+    EXPECT_FALSE(earlier);
 }
 
 } // namespace
