@@ -73,6 +73,7 @@ void checkPngChunks(ByteSpan file)
     }
 }
 
+/// The size of the first frame, which is the one the decoder allocates for.
 void checkJpegSize(ByteSpan file)
 {
     for (std::size_t at = 2;;) {
@@ -82,7 +83,44 @@ void checkJpegSize(ByteSpan file)
         if (marker >> 4 == 0xFFC && marker != 0xFFC4 && marker != 0xFFC8 && marker != 0xFFCC)
             return checkSize(readNumber(file, at + 7, 2, ByteOrder::Big),
                              readNumber(file, at + 5, 2, ByteOrder::Big));
-        at += marker == 0xFFFF ? 1 : 2 + readNumber(file, at + 2, 2, ByteOrder::Big);
+        // A fill byte, and the markers that stand alone (restarts, start and end, the temporary one), have no
+        // length: one read there would skip to wherever its next two bytes point.
+        const bool standsAlone = marker == 0xFF01 || (marker >= 0xFFD0 && marker <= 0xFFD9);
+        at += marker == 0xFFFF ? 1 : standsAlone ? 2 : 2 + readNumber(file, at + 2, 2, ByteOrder::Big);
+    }
+}
+
+/// The decoder reads the first picture, at the size its own block gives, whatever the screen's size; the
+/// way there is walked here as the decoder walks it.
+void checkGifSize(ByteSpan file)
+{
+    checkSize(readNumber(file, 6, 2, ByteOrder::Little), readNumber(file, 8, 2, ByteOrder::Little));
+    const auto byteAt = [&](std::size_t offset) { return readNumber(file, offset, 1, ByteOrder::Little); };
+    const auto colorTableSize = [](std::uint32_t flags) { return flags & 0x80 ? 3 << ((flags & 7) + 1) : 0; };
+    const auto skipDataBlock = [&](std::size_t at) { return at + 1 + byteAt(at); };
+
+    for (std::size_t at = 13 + colorTableSize(byteAt(10));;) {
+        switch (byteAt(at++)) {
+        case ',':
+            return checkSize(readNumber(file, at + 4, 2, ByteOrder::Little),
+                             readNumber(file, at + 6, 2, ByteOrder::Little));
+        case ';':
+            return;
+        case '!': {
+            // An extension's label, then blocks of data up to an empty one. The decoder takes the first
+            // block of a graphic control extension as its content even when that block is empty.
+            const bool graphicControl = byteAt(at++) == 0xF9;
+            if (graphicControl)
+                at = skipDataBlock(at);
+            while (byteAt(at) != 0)
+                at = skipDataBlock(at);
+            ++at;
+            break;
+        }
+        default:
+            // The decoder passes over any other byte.
+            break;
+        }
     }
 }
 
@@ -101,7 +139,7 @@ const char* checkedFormat(ByteSpan file)
         return "JPG";
     }
     if (text.starts_with("GIF8")) {
-        checkSize(readNumber(file, 6, 2, ByteOrder::Little), readNumber(file, 8, 2, ByteOrder::Little));
+        checkGifSize(file);
         return "GIF";
     }
     throw FormatError("The file is not a PNG, JPEG or GIF image.");
