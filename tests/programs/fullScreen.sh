@@ -35,7 +35,7 @@ eventually() {
 
 is_managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 if [[ $manager == openbox ]]; then
-    openbox --sm-disable >/dev/null 2>&1 &
+    XDG_CACHE_HOME=$work XDG_CONFIG_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
     eventually is_managed
 fi
