@@ -55,8 +55,9 @@ function(quillmoor_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Replaces the sources in `variable` by one generated file for each folder, which includes that folder's files. Most
-# of a file's cost is templates that its neighbours instantiate too, so this builds several times faster.
+# Replaces the sources in `variable` by one generated file for each folder, which includes that folder's files. Much
+# of a file's cost is templates that its neighbours instantiate too, so a clean build takes less time; but a change to
+# one file recompiles its whole folder, and the compile commands name no real file.
 function(quillmoor_combine_by_folder variable)
     foreach(source IN LISTS ${variable})
         file(RELATIVE_PATH source "${CMAKE_CURRENT_SOURCE_DIR}" "${source}")

@@ -59,7 +59,8 @@ public:
 
     /// Null before `startup`.
     static DisplayObjectContainer* mainClass();
-    /// Throws before `startup`.
+    /// The stage, for everything above the platform. It throws before `startup`, so that nothing joins the
+    /// stage before the engine; only the launch, which makes the main class, needs `Stage::instance()`.
     static Stage& mainStage();
     /// `RENDER_GPU` while a GPU surface shows, else `RENDER_CPU`. Throws before `startup`.
     static std::string renderingMode();

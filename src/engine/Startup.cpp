@@ -3,6 +3,7 @@
 #include "engine/DVEState.h"
 #include "engine/core/GlobalExpressionManager.h"
 #include "engine/core/input/InputManager.h"
+#include "engine/core/loop/LoopOrder.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/serialization/SchemaGenerator.h"
@@ -15,8 +16,6 @@
 namespace dve {
 
 namespace {
-
-constexpr double soundPriority = 100;
 
 bool isSchemaWanted()
 {
@@ -59,7 +58,7 @@ void DVE::startup(DisplayObjectContainer* mainClass)
     state().started = true;
 }
 
-// The order matters: among equal priorities, the loop ticks the earlier registration first.
+// The runtime releases them in the reverse of this order; their order in the loop is `loopOrder`'s.
 void DVE::createManagers()
 {
     nameManager();
@@ -71,13 +70,12 @@ void DVE::createManagers()
     }
     processManager();
     objectTypeManager();
-    processManager().addTickedObject(&Runtime::get<SoundManager>(), soundPriority);
+    processManager().addTickedObject(&Runtime::get<SoundManager>(), loopOrder::sound);
     resourceManager();
 
     templateManager();
     inputManager();
-    processManager().addTickedObject(&GlobalExpressionManager::instance(),
-                                     GlobalExpressionManager::tickPriority);
+    processManager().addTickedObject(&GlobalExpressionManager::instance(), loopOrder::globals);
 }
 
 Ref<IEntity> DVE::initializeScene(IUITarget* view, const std::string& sceneName, const Class* sceneClass,

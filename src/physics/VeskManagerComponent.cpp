@@ -2,6 +2,7 @@
 
 #include "engine/DVE.h"
 #include "engine/DVUtil.h"
+#include "engine/core/loop/LoopOrder.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
 #include "foundation/Lists.h"
@@ -13,9 +14,6 @@
 namespace dve {
 
 namespace {
-
-/// Ahead of the renderers and scenes, which show the outcome in the same frame.
-constexpr double steppingPriority = 1000;
 
 void sendCollisionEvent(Name type, const Interaction& interaction, Arbiter* collision)
 {
@@ -138,7 +136,7 @@ void VeskManagerComponent::removeSpatialObject(ISpatialObject2D& object)
 void VeskManagerComponent::onAdd()
 {
     materialManager();
-    DVE::processManager().addAnimatedObject(this, steppingPriority);
+    DVE::processManager().addAnimatedObject(this, loopOrder::physics);
     createWorldIfNeeded();
 }
 

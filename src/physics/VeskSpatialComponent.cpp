@@ -341,29 +341,26 @@ void VeskSpatialComponent::attachRenderer()
 
 Rectangle VeskSpatialComponent::box() const
 {
-    return Rectangle{0, 0, _size->x, _size->y}.translated(position() - *_size / 2);
+    return boxAround(position(), *_size);
 }
 
 std::optional<Rectangle> VeskSpatialComponent::worldExtents() const
 {
-    const auto renderer = _spriteForPointChecks.lock();
-    return renderer && renderer->displayObject() ? renderer->sceneBounds() : box();
+    return extentsOf(_spriteForPointChecks.lock().get(), box());
 }
 
 bool VeskSpatialComponent::pointOccupied(Point point, const ObjectType* mask, IScene2D* scene,
                                          bool convertFromScreen)
 {
     const auto renderer = _spriteForPointChecks.lock();
-    if (!renderer && !box().isEmpty())
-        return box().contains(point);
-    if (!scene && renderer)
-        scene = renderer->scene();
-    if (!scene)
+    if (const Rectangle own = box(); !renderer && !own.isEmpty())
+        return own.contains(point);
+    const auto [worldPoint, inScene] = pointInWorld(point, scene, renderer.get(), convertFromScreen);
+    if (!inScene)
         return false;
-    if (convertFromScreen)
-        point = scene->transformScreenToWorld(point);
-    return (renderer && renderer->pointOccupied(point, mask)) ||
-           (isLive() && _body->contains(point * _manager->inverseScale()));
+    // Where the renderer shows nothing, the body's exact shapes still count.
+    return (renderer && renderer->pointOccupied(worldPoint, mask)) ||
+           (isLive() && _body->contains(worldPoint * _manager->inverseScale()));
 }
 
 } // namespace dve

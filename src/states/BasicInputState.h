@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/stateMachine/BasicState.h"
-#include "states/IKeyedState.h"
+#include "components/stateMachine/IKeyedState.h"
 
 namespace dve {
 

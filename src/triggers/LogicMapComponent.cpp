@@ -3,9 +3,9 @@
 #include "components/stateMachine/TransitionEvent.h"
 #include "engine/DVE.h"
 #include "engine/debug/Logger.h"
+#include "engine/util/ChainGuard.h"
+#include "engine/util/Ownership.h"
 #include "foundation/Lists.h"
-#include "triggers/ChainGuard.h"
-#include "triggers/Ownership.h"
 
 namespace dve {
 

@@ -1,8 +1,8 @@
 #include "triggers/RulesComponent.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/util/Ownership.h"
 #include "foundation/Lists.h"
-#include "triggers/Ownership.h"
 
 namespace dve {
 

@@ -1,8 +1,8 @@
 #include "triggers/TriggerComponent.h"
 
+#include "engine/util/ChainGuard.h"
+#include "engine/util/Ownership.h"
 #include "triggers/ActionList.h"
-#include "triggers/ChainGuard.h"
-#include "triggers/Ownership.h"
 
 namespace dve {
 

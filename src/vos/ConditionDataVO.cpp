@@ -1,6 +1,6 @@
 #include "vos/ConditionDataVO.h"
 
-#include "triggers/Ownership.h"
+#include "engine/util/Ownership.h"
 
 namespace dve {
 

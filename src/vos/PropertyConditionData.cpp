@@ -1,7 +1,7 @@
 #include "vos/PropertyConditionData.h"
 
 #include "engine/entity/PropertyResolver.h"
-#include "triggers/Ownership.h"
+#include "engine/util/Ownership.h"
 
 namespace dve {
 

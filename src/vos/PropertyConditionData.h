@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/scripting/ExpressionReference.h"
-#include "triggers/Literal.h"
+#include "engine/util/Literal.h"
 #include "vos/IConditionData.h"
 
 namespace dve {

@@ -171,6 +171,8 @@ void Driver::load(Words& words)
         const auto location =
             std::filesystem::exists(file) ? std::filesystem::absolute(file) : std::filesystem::path(file);
         DVE::templateManager().addAllXML(XmlNode::parse(asText(_rig.assets.read(location))), file);
+        if (!_rig.game())
+            _rig.setUpSceneView();
     }
     const auto entities = DVE::templateManager().instantiateGroup(group);
     if (!entities || containsItem(*entities, nullptr))

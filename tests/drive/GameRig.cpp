@@ -4,6 +4,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/scripting/ExpressionReference.h"
+#include "game/screens/BasicG2DGameScreen.h"
 #include "platform/input/TouchSource.h"
 #include "platform/stage/Diagnostics.h"
 #include "screens/ScreenManager.h"
@@ -49,6 +50,15 @@ void GameRig::startBare(Configuration configuration)
     DVE::startup(mainClass.get());
     // The loop's first frame only takes the time.
     frame(0);
+}
+
+void GameRig::setUpSceneView()
+{
+    if (!_sceneView) {
+        _sceneView = makeRef<SceneViewG2D>();
+        stage.addChild(_sceneView);
+    }
+    BasicG2DGameScreen::setUpView(_sceneView);
 }
 
 void GameRig::ticks(int count)

@@ -2,6 +2,7 @@
 
 #include "game/Quillmoor.h"
 #include "game/launch/ScreenSize.h"
+#include "gpu2D/scene/SceneViewG2D.h"
 #include "support/PlatformRig.h"
 
 namespace quillmoor::test {
@@ -18,6 +19,10 @@ public:
     void start(Configuration configuration = Configuration::Shipping);
     /// Starts the engine with every type registered, and no game.
     void startBare(Configuration configuration = Configuration::Shipping);
+
+    /// Without a game, which makes its own: the GPU scene view, set up as the level files read so far ask.
+    /// The first call makes it, at the stage's size.
+    void setUpSceneView();
 
     /// Runs frames until so many more ticks have run.
     void ticks(int count);
@@ -36,6 +41,7 @@ public:
 
 private:
     dve::Weak<Quillmoor> _game;
+    dve::Ref<dve::SceneViewG2D> _sceneView;
 };
 
 } // namespace quillmoor::test

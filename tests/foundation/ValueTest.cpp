@@ -127,8 +127,28 @@ TEST(Markup, MalformedAndAbsurdlyDeepDocumentsAreRefused)
         deepXml = "<a>" + deepXml + "</a>";
     for (const std::string& text : {std::string(), std::string("<a><b></a>"), deepXml})
         EXPECT_THROW(XmlNode::parse(text), FormatError);
-    for (const std::string& text : {std::string("{\"a\":"), std::string(100'000, '[')})
+    std::string deepObjects;
+    for (int level = 0; level < 100'000; ++level)
+        deepObjects += "{\"a\":";
+    deepObjects += "1" + std::string(100'000, '}');
+    const std::string deepLists = std::string(100'000, '[') + std::string(100'000, ']');
+    for (const std::string& text :
+         {std::string("{\"a\":"), std::string(100'000, '['), deepLists, deepObjects})
         EXPECT_THROW(parseJson(text), FormatError);
+}
+
+TEST(Json, ReadsBackAsDeepAsItWritesAndNoDeeper)
+{
+    Value deepest = 1;
+    for (int level = 0; level < 256; ++level)
+        deepest = Array::of({deepest});
+    Value read = parseJson(toJson(deepest));
+    for (int level = 0; level < 256; ++level)
+        read = read.as<Array>()->at(0);
+    EXPECT_EQ(read, Value(1));
+
+    EXPECT_THROW(toJson(Array::of({deepest})), FormatError);
+    EXPECT_THROW(parseJson(std::string(257, '[') + "1" + std::string(257, ']')), FormatError);
 }
 
 TEST(Json, KeepsMemberOrderBothWays)

@@ -59,7 +59,9 @@ private:
     }
 
     GameRig& _rig;
-    std::mt19937 _random{7};
+    // Within its first minute on the small screen, this seed ends a run while the bird is still riding in,
+    // and plays again before that ride would have ended.
+    std::mt19937 _random{329};
     std::array<std::optional<Point>, 3> _fingers;
 };
 

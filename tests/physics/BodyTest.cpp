@@ -2,6 +2,7 @@
 #include "engine/serialization/Serializer.h"
 #include "physics/shapes/PolygonCollisionShape.h"
 #include "rendering2D/renderers/DisplayObjectRenderer.h"
+#include "support/SceneRig.h"
 
 namespace dve::test {
 
@@ -172,6 +173,46 @@ TEST_F(BodyTest, ARendererWithoutASizeLeavesTheSpatialsSize)
     attached->setSize(Point{5, 6});
     spatial->setSpriteForPointChecks(attached.get());
     EXPECT_EQ(spatial->size(), (Point{5, 6}));
+}
+
+TEST_F(BodyTest, APointOfTheScreenMeetsWhatTheMovedAndZoomedSceneShowsThere)
+{
+    const SceneRig view;
+    view.scene->setPosition({-30, 10});
+    view.scene->maxZoom = 2;
+    view.scene->setZoom(2);
+    manager->setScale(2);
+    // Without a renderer and a size, the body's shape decides; with one, the renderer's square counts too.
+    spatial->setSize({});
+    spatial->setPosition({100, 50});
+    spatial->buildCollisionShapes();
+    const auto shown = build(R"(<entity><component type="VeskSpatialComponent" name="Spatial">
+        <spatialManager entityName="Level" componentName="SpatialManager"/>
+        <position><x>200</x><y>50</y></position></component>
+        <component type="BitmapShapeRendererG2D" name="Renderer">
+            <scene componentReference="Scene" componentName="Scene0"/>
+            <positionProperty>@Spatial.position</positionProperty>
+            <isSquare>true</isSquare><isCircle>false</isCircle><size><x>20</x><y>20</y></size>
+        </component></entity>)");
+    auto& painted = componentOf<VeskSpatialComponent>(shown, "Spatial");
+    frame();
+
+    const struct {
+        VeskSpatialComponent& spatial;
+        Point hit, miss;
+    } rows[] = {{*spatial, {105, 50}, {112, 50}}, {painted, {215, 65}, {195, 60}}};
+    for (const auto& row : rows) {
+        IScene2D* scene = view.scene.get();
+        const Point screenHit = scene->transformWorldToScreen(row.hit);
+        EXPECT_TRUE(row.spatial.pointOccupied(screenHit, nullptr, scene, true)) << row.hit;
+        EXPECT_FALSE(
+            row.spatial.pointOccupied(scene->transformWorldToScreen(row.miss), nullptr, scene, true));
+        EXPECT_FALSE(row.spatial.pointOccupied(screenHit, nullptr, scene)) << "taken as a point of the world";
+        EXPECT_TRUE(row.spatial.pointOccupied(row.hit, nullptr, scene));
+    }
+    EXPECT_FALSE(spatial->pointOccupied({105, 50}, nullptr, nullptr)) << "no scene to take it in";
+    EXPECT_TRUE(painted.pointOccupied(view.scene->transformWorldToScreen({215, 65}), nullptr, nullptr, true))
+        << "the renderer's scene";
 }
 
 } // namespace dve::test

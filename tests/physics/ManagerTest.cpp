@@ -1,5 +1,7 @@
 #include "PhysicsTest.h"
 #include "physics/VeskDebugRenderer.h"
+#include "rendering2D/displayScene/DisplayObjectScene.h"
+#include "rendering2D/displayScene/SceneView.h"
 #include "rendering2D/spatial/RayHitInfo.h"
 #include "rendering2D/spatial/SimpleSpatialComponent.h"
 #include "support/SceneRig.h"
@@ -39,6 +41,20 @@ TEST_F(ShippingManagerTest, TheWorldWaitsForTheFirstBody)
     EXPECT_EQ(first->body()->world(), manager->space());
     manager->setWorldBounds({});
     EXPECT_EQ(manager->worldBounds(), (Rectangle{0, 0, 10, 10}));
+}
+
+using FramePassTest = EngineTest;
+
+TEST_F(FramePassTest, TheWorldStepsBeforeTheScenesThatCameFirst)
+{
+    const auto view = makeRef<SceneView>();
+    build(R"(<entity name="Scene"><component type="DisplayObjectScene" name="Scene0">
+        <sceneViewName>SceneView</sceneViewName></component></entity>)");
+    addComponent<VeskManagerComponent>(newEntity("Level"), "SpatialManager");
+    const std::vector<std::string> order = sectionsRunIn("frame", [this] { ticks(); });
+    ASSERT_FALSE(order.empty());
+    EXPECT_EQ(order.front(), classOf<VeskManagerComponent>().name());
+    EXPECT_EQ(order.back(), classOf<DisplayObjectScene>().name());
 }
 
 TEST_F(ManagerTest, StepsFollowScaledTimeAtTheStagesRate)

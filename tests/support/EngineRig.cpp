@@ -1,8 +1,10 @@
 #include "support/EngineRig.h"
 
 #include "engine/EngineTypes.h"
+#include "engine/core/input/InputManager.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
+#include "engine/debug/Profiler.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "platform/display/Sprite.h"
 
@@ -64,6 +66,36 @@ void EngineRig::ticks(int count)
         const double missingMs = (1 - loop().interpolationFactor()) * ProcessManager::TICK_RATE_MS / speed;
         frame(std::max(std::ceil(missingMs + 1e-6), 0.0));
     }
+}
+
+std::vector<std::string> EngineRig::sectionsRunIn(std::string_view parent, const std::function<void()>& run)
+{
+    // The profiler times what runs while P is held and reports it in the first section after P is let go. The
+    // stepped clock stands still within a frame, so no section takes time, and the report, which puts the
+    // longest first, keeps them in the order in which they first ran.
+    takeMessages();
+    Profiler::instance().nameFieldWidth = 1000;
+    DVE::inputManager().simulateKeyDown(InputKey::P.keyCode());
+    run();
+    DVE::inputManager().simulateKeyUp(InputKey::P.keyCode());
+    frame();
+
+    const auto indent = static_cast<std::size_t>(Profiler::instance().indentAmount);
+    std::vector<std::string> names;
+    bool inParent = false;
+    for (const std::string& line : takeMessages()) {
+        // "   +Tick   3   0.00 …": the depth in spaces, then "+" or "-", the name, and figures in wide
+        // columns.
+        const std::size_t start = line.find_first_not_of(' ');
+        if (start == std::string::npos || start == 0 || start % indent != 0)
+            continue;
+        const std::string name = line.substr(start + 1, line.find(' ', start) - start - 1);
+        if (start == indent)
+            inParent = name == parent;
+        else if (inParent && start == 2 * indent)
+            names.push_back(name);
+    }
+    return names;
 }
 
 std::vector<std::string> EngineRig::takeProblems()

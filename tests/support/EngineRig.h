@@ -18,6 +18,10 @@ public:
     /// Runs so many ticks, each in a frame of its own that lasts one tick.
     void ticks(int count = 1);
 
+    /// The names of the sections that ran directly inside the profiler's section `parent` during `run`, in
+    /// the order in which they first ran: for the loop's own, the classes of the objects that it called.
+    std::vector<std::string> sectionsRunIn(std::string_view parent, const std::function<void()>& run);
+
     /// The warnings and errors logged since the last call, each as "method - text".
     std::vector<std::string> takeProblems();
     /// Everything else logged since the last call.

@@ -1,10 +1,10 @@
 #include "components/controllers/InputMapComponent.h"
 
+#include "components/stateMachine/IKeyedState.h"
 #include "components/stateMachine/Machine.h"
 #include "engine/DVE.h"
 #include "engine/debug/Logger.h"
-#include "states/IKeyedState.h"
-#include "triggers/Ownership.h"
+#include "engine/util/Ownership.h"
 
 namespace dve {
 

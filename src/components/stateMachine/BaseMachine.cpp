@@ -3,7 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
-#include "triggers/ChainGuard.h"
+#include "engine/util/ChainGuard.h"
 
 namespace dve {
 

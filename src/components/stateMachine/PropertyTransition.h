@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/stateMachine/Transition.h"
-#include "triggers/Literal.h"
+#include "engine/util/Literal.h"
 
 namespace dve {
 

@@ -7,6 +7,7 @@
 #include "engine/controllers/controller/PS4Controller.h"
 #include "engine/controllers/controller/Xbox360Controller.h"
 #include "engine/core/GlobalExpressionManager.h"
+#include "engine/core/loop/LoopOrder.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
 #include "foundation/Strings.h"
@@ -126,8 +127,7 @@ void ControllerInputManager::setup(DisplayObject* display)
         return;
     _isSetUp = true;
 
-    // The input manager has the same priority and came first, so this one ticks right after it.
-    DVE::processManager().addTickedObject(this, std::numeric_limits<double>::max());
+    DVE::processManager().addTickedObject(this, loopOrder::controllers);
     controllerGlobals::publishSupport(GameInput::instance().isSupported());
     if (GameInput* input = GameInputInterface()) {
         // Conditions hear the same events, and must find the lists changed.

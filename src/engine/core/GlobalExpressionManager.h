@@ -14,8 +14,6 @@ class GlobalExpressionManager final : public Object, public ITickedObject {
     DVE_CLASS(GlobalExpressionManager)
 
 public:
-    /// After the input and the controllers, before sound and every component.
-    static constexpr double tickPriority = 1000;
     static constexpr int controllerSlots = 4;
 
     /// The engine must have its stage.

@@ -1,5 +1,6 @@
 #include "engine/resource/Resource.h"
 
+#include "engine/DVE.h"
 #include "engine/debug/Logger.h"
 #include "foundation/values/ByteArray.h"
 #include "platform/display/ImageCodec.h"
@@ -99,7 +100,7 @@ void Resource::decodeLater(std::function<Value()> decoder)
         }
     };
     _pendingDecode = makeRef<Object>();
-    Stage::instance().post({_pendingDecode.get(), run});
+    DVE::mainStage().post({_pendingDecode.get(), run});
 }
 
 void Resource::processLoadedContent(const Value& content, std::string_view flaw)

@@ -1,5 +1,7 @@
 #include "engine/serialization/TestForMetadata.h"
 
+#include "foundation/reflection/Reflection.h"
+
 namespace dve {
 
 void TestForMetadata::describe(ClassBuilder<TestForMetadata>& type)

@@ -12,26 +12,68 @@ using Json = nlohmann::ordered_json;
 
 constexpr int maxDepth = 256;
 
-Value read(const Json& json)
-{
-    if (json.is_object()) {
-        const auto object = makeRef<DynamicObject>();
-        for (const auto& [key, member] : json.items())
-            object->members().set(key, read(member));
-        return object;
+/// Builds the value as the parser reads the text. It limits the depth itself: the parser's own callback for
+/// that rescans each container as it closes, which makes a long list cost the square of its length.
+class Reader {
+public:
+    Value result() const { return _result; }
+
+    bool null() { return add(nullptr); }
+    bool boolean(bool value) { return add(value); }
+    bool number_integer(Json::number_integer_t value) { return add(static_cast<double>(value)); }
+    bool number_unsigned(Json::number_unsigned_t value) { return add(static_cast<double>(value)); }
+    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
+    bool string(Json::string_t& value) { return add(std::move(value)); }
+    // Only the binary formats have these.
+    bool binary(Json::binary_t&) { return false; }
+
+    bool start_object(std::size_t) { return open(makeRef<DynamicObject>()); }
+    bool key(Json::string_t& name)
+    {
+        _key = std::move(name);
+        return true;
     }
-    if (json.is_array()) {
-        const auto list = makeRef<Array>();
-        for (const Json& item : json)
-            list->items.push_back(read(item));
-        return list;
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(makeRef<Array>()); }
+    bool end_array() { return close(); }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+    {
+        throw FormatError(fmt::format("Malformed JSON: {}", error.what()));
     }
-    if (json.is_string())
-        return json.get<std::string>();
-    if (json.is_number())
-        return json.get<double>();
-    return json.is_boolean() ? Value(json.get<bool>()) : Value(nullptr);
-}
+
+private:
+    /// As deep as `write` allows, so that whatever was written reads back.
+    bool add(Value value)
+    {
+        if (_open.size() > static_cast<std::size_t>(maxDepth))
+            throw FormatError("Malformed JSON: values are nested too deeply.");
+        if (_open.empty())
+            _result = std::move(value);
+        else if (Array* list = _open.back().as<Array>())
+            list->items.push_back(std::move(value));
+        else
+            _open.back().as<DynamicObject>()->members().set(_key, std::move(value));
+        return true;
+    }
+
+    bool open(Value container)
+    {
+        add(container);
+        _open.push_back(std::move(container));
+        return true;
+    }
+
+    bool close()
+    {
+        _open.pop_back();
+        return true;
+    }
+
+    Value _result;
+    std::vector<Value> _open;
+    std::string _key;
+};
 
 Json write(const Value& value, int depth)
 {
@@ -60,16 +102,9 @@ Json write(const Value& value, int depth)
 
 Value parseJson(std::string_view text)
 {
-    const auto limitDepth = [](int depth, Json::parse_event_t, Json&) {
-        if (depth > maxDepth)
-            throw FormatError("Malformed JSON: values are nested too deeply.");
-        return true;
-    };
-    try {
-        return read(Json::parse(text, limitDepth));
-    } catch (const Json::exception& error) {
-        throw FormatError(fmt::format("Malformed JSON: {}", error.what()));
-    }
+    Reader reader;
+    Json::sax_parse(text, &reader);
+    return reader.result();
 }
 
 std::string toJson(const Value& value)

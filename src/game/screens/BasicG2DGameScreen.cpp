@@ -34,14 +34,19 @@ void BasicG2DGameScreen::levelPreLoad(LevelEvent&)
 {
     if (!gameView)
         createView();
+    setUpView(gameView);
+}
+
+void BasicG2DGameScreen::setUpView(const Ref<SceneViewG2D>& view)
+{
     const XmlNode settings = DVE::templateManager().getXML("defaultSceneView", "sceneView");
     if (!settings)
         return;
-    Serializer::instance().deserialize(gameView, settings, settings.attribute("type"));
+    Serializer::instance().deserialize(view, settings, settings.attribute("type"));
 
     const Point designSize{stringToNumber(settings.child("width").text()),
                            stringToNumber(settings.child("height").text())};
-    gameView->setSize(designSize.x, designSize.y);
+    view->setSize(designSize.x, designSize.y);
     GlobalExpressionManager::instance().baseScreenSize = designSize;
     GlobalExpressionManager::instance().calculateScreenSize();
 }

@@ -18,6 +18,10 @@ public:
     void levelUnLoaded(dve::LevelEvent&) override { clearScreen(); }
     void clearScreen() override;
 
+    /// Sets a view up, and the screen size that expressions see, as the "defaultSceneView" of the level files
+    /// read so far asks; without one, leaves them as they are.
+    static void setUpView(const dve::Ref<dve::SceneViewG2D>& view);
+
     const LevelToSceneMap& levelToSceneMap() const override { return _levelToSceneMap; }
     void setLevelToSceneMap(LevelToSceneMap map) override { _levelToSceneMap = std::move(map); }
     dve::IEntity* sceneEntity() const override { return _sceneEntity.get(); }

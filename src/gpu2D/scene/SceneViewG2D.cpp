@@ -151,7 +151,7 @@ void SceneViewG2D::setSize(double width, double height)
 void SceneViewG2D::onContextCreated()
 {
     if (toLowerCase(GpuSystem::instance().driverDescription).find("software") != std::string::npos)
-        Stage::instance().setNominalFrameRate(softwareFrameRate);
+        DVE::mainStage().setNominalFrameRate(softwareFrameRate);
 }
 
 void SceneViewG2D::onRootCreated()
@@ -171,12 +171,12 @@ void SceneViewG2D::onTouch(std::span<const Touch> touches)
 void SceneViewG2D::onDeactivate()
 {
     _gpuInstance->stop();
-    Stage::instance().addEventListener(Event::ACTIVATE, {this, &SceneViewG2D::onActivate});
+    DVE::mainStage().addEventListener(Event::ACTIVATE, {this, &SceneViewG2D::onActivate});
 }
 
 void SceneViewG2D::onActivate()
 {
-    Stage::instance().removeEventListener(Event::ACTIVATE, {this, &SceneViewG2D::onActivate});
+    DVE::mainStage().removeEventListener(Event::ACTIVATE, {this, &SceneViewG2D::onActivate});
     _gpuInstance->start();
 }
 
@@ -185,7 +185,7 @@ void SceneViewG2D::dispose()
     if (!_gpuInstance)
         return;
     const Ref<SceneViewG2D> keepAlive = this;
-    Stage::instance().removeEventListenersOf(this);
+    DVE::mainStage().removeEventListenersOf(this);
     _gpuInstance->removeEventListenersOf(this);
     _gpuInstance->touched.removeAllOf(this);
     clearDisplayObjects();

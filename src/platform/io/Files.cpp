@@ -2,6 +2,8 @@
 
 #include "foundation/Scope.h"
 
+#include <algorithm>
+#include <cctype>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/stat.h>
@@ -10,6 +12,18 @@
 namespace dve {
 
 namespace {
+
+/// The draft of a write is the file's name with this, whose last six letters `mkostemp` replaces.
+constexpr std::string_view draftSuffix = ".XXXXXX";
+
+bool isDraftOf(const std::string& name, const std::string& candidate)
+{
+    if (candidate.size() != name.size() + draftSuffix.size() || !candidate.starts_with(name + '.'))
+        return false;
+    return std::ranges::all_of(std::string_view(candidate).substr(name.size() + 1), [](char letter) {
+        return std::isalnum(static_cast<unsigned char>(letter)) != 0;
+    });
+}
 
 [[noreturn]] void fail(std::string_view verb, const std::filesystem::path& path,
                        const std::string& cause = std::generic_category().message(errno))
@@ -68,7 +82,7 @@ Bytes readFile(const std::filesystem::path& path)
 
 void writeFileAtomically(const std::filesystem::path& path, ByteSpan content)
 {
-    std::string draft = path.string() + ".XXXXXX";
+    std::string draft = path.string() + std::string(draftSuffix);
     const int file = mkostemp(draft.data(), O_CLOEXEC);
     if (file < 0)
         fail("write", path);
@@ -80,6 +94,16 @@ void writeFileAtomically(const std::filesystem::path& path, ByteSpan content)
         fail("write", path, cause);
     }
     syncFolder(path.parent_path());
+}
+
+void removeDrafts(const std::filesystem::path& path)
+{
+    const std::string name = path.filename().string();
+    std::error_code error;
+    // A draft that stays is tried again at the next write.
+    for (const auto& entry : std::filesystem::directory_iterator(path.parent_path(), error))
+        if (isDraftOf(name, entry.path().filename().string()))
+            std::filesystem::remove(entry.path(), error);
 }
 
 } // namespace dve

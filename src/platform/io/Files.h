@@ -23,4 +23,8 @@ Bytes readFile(const std::filesystem::path& path);
 /// can read the new file. A failure is an `IOError`.
 void writeFileAtomically(const std::filesystem::path& path, ByteSpan content);
 
+/// Removes the drafts beside the file that writes cut short by a kill left behind. Nothing else may be
+/// writing the file at the time.
+void removeDrafts(const std::filesystem::path& path);
+
 } // namespace dve

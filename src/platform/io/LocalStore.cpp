@@ -21,13 +21,18 @@ Value plainCopy(const Value& value)
 
 LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
 {
-    std::error_code ignored;
-    if (!_file || !fs::exists(*_file, ignored))
+    if (!_file)
         return;
     try {
         read();
-    } catch (const Error& error) {
+    } catch (const FormatError& error) {
         moveAside(error.what());
+    } catch (const IOError& error) {
+        // What it holds may be the best score of years; a save must not replace it.
+        _unread = true;
+        Diagnostics::report(fmt::format("{}. The store is left as it is, and nothing is saved to it until "
+                                        "the program starts again.",
+                                        error.what()));
     }
 }
 
@@ -53,24 +58,42 @@ bool LocalStore::flush()
 {
     if (!_changed || !_file)
         return true;
+    if (_unread)
+        return false;
     try {
-        // A folder that cannot be made shows as a failure to write.
-        std::error_code ignored;
-        fs::create_directories(_file->parent_path(), ignored);
-        writeFileAtomically(*_file, toBytes(toJson(_data) + '\n'));
+        write();
         _changed = false;
+        _failure.clear();
     } catch (const Error& error) {
-        Diagnostics::report(error.what());
+        // A game saves at every round, and a full disk stays full.
+        if (error.what() != _failure)
+            Diagnostics::report(_failure = error.what());
     }
     return !_changed;
 }
 
 void LocalStore::read()
 {
+    std::error_code error;
+    if (!fs::exists(*_file, error)) {
+        if (error)
+            throw IOError(fmt::format("Cannot read {}: {}", _file->string(), error.message()));
+        return;
+    }
     const Value content = parseJson(asText(readFile(*_file)));
     if (!content.isObject() || content.as<Array>())
         throw FormatError("It holds no JSON object.");
     _data = content.as<DynamicObject>();
+}
+
+void LocalStore::write()
+{
+    const fs::path folder = _file->parent_path();
+    std::error_code error;
+    if (!folder.empty() && !fs::create_directories(folder, error) && error)
+        throw IOError(fmt::format("Cannot write {}: {}", _file->string(), error.message()));
+    removeDrafts(*_file);
+    writeFileAtomically(*_file, toBytes(toJson(_data) + '\n'));
 }
 
 void LocalStore::moveAside(std::string_view cause) const

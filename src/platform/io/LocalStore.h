@@ -10,8 +10,9 @@ namespace dve {
 /// A named map from text keys to plain values, kept as one JSON file. Values are copied in and out.
 class LocalStore {
 public:
-    /// Reads the file, if there is one. A corrupt file is reported and moved aside, and the store starts
-    /// empty. Without a path the store lives in memory only.
+    /// Reads the file, if there is one. A file that was read and does not parse is reported and moved aside,
+    /// and the store starts empty. A file that cannot be read is reported and left as it is: the store starts
+    /// empty and writes nothing over it in this run. Without a path the store lives in memory only.
     explicit LocalStore(std::optional<std::filesystem::path> file);
 
     /// Undefined for a key that was never stored.
@@ -21,17 +22,21 @@ public:
     /// Stores the value as JSON can hold it. A cyclic value is reported and left out.
     void set(Name key, const Value& value);
 
-    /// Replaces the file, if anything has changed. False after a failure, which is reported and leaves the
-    /// old file; the next call tries again.
+    /// Replaces the file, if anything has changed, and removes the drafts of writes that were cut short.
+    /// False after a failure, which leaves the old file and is reported once while its cause stays the same;
+    /// the next call tries again. Always false for a file that could not be read.
     bool flush();
 
 private:
     void read();
+    void write();
     void moveAside(std::string_view cause) const;
 
     std::optional<std::filesystem::path> _file;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
     bool _changed = false;
+    bool _unread = false;
+    std::string _failure;
 };
 
 } // namespace dve

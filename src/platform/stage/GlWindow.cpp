@@ -39,11 +39,20 @@ SDL_Window* createWindow(const std::string& title, GlWindow::Mode mode)
         SDL_GL_SetAttribute(channel, 8);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (mode == GlWindow::Mode::FullScreen)
+    SDL_Rect place{SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1, 1};
+    if (mode == GlWindow::Mode::FullScreen) {
+        // SDL only asks the window manager to fill the display and then reports the display's size as the
+        // window's. Without a manager that does so, the window keeps the size it was made with, so it is made
+        // to cover the display from the start.
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    const Point size = mode == GlWindow::Mode::Offscreen ? Point{1, 1} : startingSize();
-    SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                          toInt32(size.x), toInt32(size.y), flags);
+        if (SDL_GetDisplayBounds(0, &place) != 0)
+            fail("Cannot find the size of the display");
+    } else if (mode == GlWindow::Mode::Windowed) {
+        const Point size = startingSize();
+        place.w = toInt32(size.x);
+        place.h = toInt32(size.y);
+    }
+    SDL_Window* window = SDL_CreateWindow(title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window)
         fail("Cannot open a window with OpenGL ES 2");
     return window;

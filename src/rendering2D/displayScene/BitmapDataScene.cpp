@@ -36,7 +36,7 @@ void BitmapDataScene::holdRoot()
     const auto holder = makeRef<Sprite>();
     holder->addChild(_rootSprite);
     const DisplayObject* host = DVE::mainClass() ? DVE::mainClass()->parent() : nullptr;
-    if (host && host != &Stage::instance())
+    if (host && host != &DVE::mainStage())
         holder->setMatrix({.tx = host->x(), .ty = host->y()});
     _realRoot = holder;
 }
@@ -69,8 +69,8 @@ void BitmapDataScene::onFrame(double deltaTime)
 
 void BitmapDataScene::resetToStageSize(IUITarget& view) const
 {
-    const int width = Stage::instance().stageWidth();
-    const int height = Stage::instance().stageHeight();
+    const int width = DVE::mainStage().stageWidth();
+    const int height = DVE::mainStage().stageHeight();
     Logger::warn(this, "onFrame", "Zero size sceneView! Resetting to stage size ({}x{})", width, height);
     if (width == 0 || height == 0) {
         Logger::warn(this, "onFrame", "Stage is also zero size! This might be a Firefox bug.");

@@ -19,7 +19,7 @@ SceneView::SceneView()
     DisplayObjectContainer* main = DVE::mainClass();
     if (!main)
         return;
-    const Stage& screen = Stage::instance();
+    const Stage& screen = DVE::mainStage();
     _size = {static_cast<double>(screen.stageWidth()), static_cast<double>(screen.stageHeight())};
     Sprite::setName("SceneView");
     main->addChildAt(this, 0);

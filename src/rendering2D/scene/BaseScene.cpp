@@ -1,15 +1,10 @@
 #include "rendering2D/scene/BaseScene.h"
 
 #include "engine/DVUtil.h"
+#include "engine/core/loop/LoopOrder.h"
 #include "engine/debug/Logger.h"
 
 namespace dve {
-
-namespace {
-
-constexpr double priorityAfterRenderers = -10;
-
-} // namespace
 
 void BaseScene::describe(ClassBuilder<BaseScene>& type)
 {
@@ -54,7 +49,7 @@ void BaseScene::describe(ClassBuilder<BaseScene>& type)
 
 BaseScene::BaseScene(const SceneAlignment& alignment) : _sceneAlignment(&alignment)
 {
-    updatePriority = priorityAfterRenderers;
+    updatePriority = loopOrder::scenes;
     _ignoreTimeScale = true;
 }
 

@@ -12,14 +12,30 @@ DisplayObjectRenderer* findRendererFollowing(const IEntityComponent& spatial)
     return path.empty() || path.substr(0, path.find('.')) == "@" + spatial.name().str() ? renderer : nullptr;
 }
 
+Rectangle boxAround(Point position, Point size)
+{
+    return {position.x - size.x / 2, position.y - size.y / 2, size.x, size.y};
+}
+
+std::optional<Rectangle> extentsOf(DisplayObjectRenderer* renderer, const Rectangle& box)
+{
+    return renderer && renderer->displayObject() ? renderer->sceneBounds() : box;
+}
+
+std::pair<Point, IScene2D*> pointInWorld(Point point, IScene2D* scene, const DisplayObjectRenderer* renderer,
+                                         bool convertFromScreen)
+{
+    if (!scene && renderer)
+        scene = renderer->scene();
+    if (scene && convertFromScreen)
+        point = scene->transformScreenToWorld(point);
+    return {point, scene};
+}
+
 bool rendererOccupies(DisplayObjectRenderer& renderer, Point point, const ObjectType* mask, IScene2D* scene,
                       bool convertFromScreen)
 {
-    if (!scene)
-        scene = renderer.scene();
-    if (scene && convertFromScreen)
-        point = scene->transformScreenToWorld(point);
-    return renderer.pointOccupied(point, mask);
+    return renderer.pointOccupied(pointInWorld(point, scene, &renderer, convertFromScreen).first, mask);
 }
 
 } // namespace dve

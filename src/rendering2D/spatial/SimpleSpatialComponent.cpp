@@ -54,8 +54,7 @@ void SimpleSpatialComponent::setSpriteForPointChecks(DisplayObjectRenderer* rend
 
 std::optional<Rectangle> SimpleSpatialComponent::worldExtents() const
 {
-    const auto renderer = _spriteForPointChecks.lock();
-    return renderer && renderer->displayObject() ? renderer->sceneBounds() : box();
+    return extentsOf(_spriteForPointChecks.lock().get(), box());
 }
 
 bool SimpleSpatialComponent::pointOccupied(Point point, const ObjectType* mask, IScene2D* scene,
@@ -98,7 +97,7 @@ void SimpleSpatialComponent::onReset()
 
 Rectangle SimpleSpatialComponent::box() const
 {
-    return {_position.x - _size->x / 2, _position.y - _size->y / 2, _size->x, _size->y};
+    return boxAround(_position, *_size);
 }
 
 void SimpleSpatialComponent::attachRenderer()

@@ -28,7 +28,7 @@ void UITextRendererComponent::setType(Name type)
 void UITextRendererComponent::listenForInput(bool listens)
 {
     using Self = UITextRendererComponent;
-    Stage& stage = Stage::instance();
+    Stage& stage = DVE::mainStage();
     if (!listens) {
         stage.removeEventListenersOf(this);
         _nativeField->removeEventListenersOf(this);

@@ -1,8 +1,8 @@
 #include "states/transitions/KeyUpTransition.h"
 
+#include "components/stateMachine/IKeyedState.h"
 #include "engine/DVE.h"
 #include "engine/core/input/InputManager.h"
-#include "states/IKeyedState.h"
 
 namespace dve {
 

@@ -1,6 +1,6 @@
 #include "triggers/actions/BaseAction.h"
 
-#include "triggers/Literal.h"
+#include "engine/util/Literal.h"
 
 namespace dve {
 

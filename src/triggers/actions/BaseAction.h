@@ -2,7 +2,7 @@
 
 #include "engine/entity/IEntity.h"
 #include "engine/scripting/ExpressionReference.h"
-#include "triggers/Ownership.h"
+#include "engine/util/Ownership.h"
 #include "triggers/actions/IAction.h"
 
 namespace dve {

@@ -22,7 +22,7 @@ SystemFocusEventConditionData::SystemFocusEventConditionData(Name eventType) : e
 
 void SystemFocusEventConditionData::destroy()
 {
-    Stage::instance().removeEventListenersOf(this);
+    DVE::mainStage().removeEventListenersOf(this);
     BaseConditionData::destroy();
 }
 

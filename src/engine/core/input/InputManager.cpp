@@ -1,6 +1,7 @@
 #include "engine/core/input/InputManager.h"
 
 #include "engine/DVE.h"
+#include "engine/core/loop/LoopOrder.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "platform/stage/Random.h"
 #include "platform/stage/Stage.h"
@@ -62,7 +63,7 @@ InputManager::InputManager()
     for (const Name type : {MouseEvent::MOUSE_WHEEL, MouseEvent::MOUSE_OVER, MouseEvent::MOUSE_OUT})
         parent.addEventListener(type, {this, &InputManager::passOn});
 
-    DVE::processManager().addTickedObject(this, std::numeric_limits<double>::max());
+    DVE::processManager().addTickedObject(this, loopOrder::input);
 }
 
 bool InputManager::isAnyKeyDown() const

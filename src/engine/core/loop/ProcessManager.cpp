@@ -81,7 +81,7 @@ void ProcessManager::stop()
     }
     _started = false;
     _stopped = true;
-    Stage::instance().removeEventListener(Event::ENTER_FRAME, {this, &ProcessManager::onFrame});
+    DVE::mainStage().removeEventListener(Event::ENTER_FRAME, {this, &ProcessManager::onFrame});
 }
 
 template <class Listener>

@@ -148,8 +148,7 @@ Actions scaleBirdTo(double scale)
 TweenAction rideHome(const std::string& from, double seconds)
 {
     return moveBody(from, "setPoint( Self.Properties.startingPositionX , Self.Properties.startingPositionY )",
-                    seconds)
-        .toCompletion();
+                    seconds);
 }
 
 } // namespace quillmoor

@@ -44,6 +44,7 @@ LogicMap followRuns(Template& bird);
 void addSteering(Template& bird, const char* ruleName, const char* touchFlag, double follow, double lean);
 Actions setHome(Home home);
 Actions scaleBirdTo(double scale);
+/// Stops when its rule stops holding.
 TweenAction rideHome(const std::string& from, double seconds);
 
 } // namespace quillmoor

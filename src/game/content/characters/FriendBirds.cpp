@@ -60,19 +60,21 @@ std::vector<Friend> friends()
 void addEntry(Template& bird, const Friend& row)
 {
     const Condition earned = atLeast(score.path(), row.milestone);
+    // The rules stop holding as soon as the friend has crossed the left edge, so its entry runs to
+    // completion.
     const Conditions waiting = {below("@Spatial.x", 0), gameIs(gameRunning)};
 
     bird.rule("EnterStageLeft_Lrg")
         .whenAll(earned, screenIs(Screen::Large), waiting)
-        .then(rideHome(fmt::format("setPoint({},  400 )", row.entryX), 2.6));
+        .then(rideHome(fmt::format("setPoint({},  400 )", row.entryX), 2.6).toCompletion());
     onScreen(bird, Screen::Medium, "Logic_Scale_MED").then(scaleBirdTo(0.55), setHome(row.homes.at(1)));
     bird.rule("EnterStageLeft_Med")
         .whenAll(earned, screenIs(Screen::Medium), waiting)
-        .then(rideHome("setPoint(-300,  400 )", 2.6));
+        .then(rideHome("setPoint(-300,  400 )", 2.6).toCompletion());
     onScreen(bird, Screen::Small, "Logic_Scale_Sm")
         .whenAll(earned, waiting)
         .then(setHome(row.homes.at(2)), scaleBirdTo(0.4),
-              rideHome(fmt::format("setPoint( {}, 250 )", row.entryX), 3));
+              rideHome(fmt::format("setPoint( {}, 250 )", row.entryX), 3).toCompletion());
 
     // The rule switches itself off, so a friend announces itself once a launch and not once a run.
     bird.rule("EnterStageAnnouncement")

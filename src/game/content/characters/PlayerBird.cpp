@@ -26,7 +26,10 @@ Template playerBird()
     bird.rule("Logic_TouchDown").whenAll(anyTouchHeld()).then(set("@Properties.isTouching", 1));
     addSteering(bird, "Logic_TouchEffect", "@Properties.isTouching", 0.1, 0.09);
 
-    // These rules stand still during a pause, so they never see it and the bird enters once a run.
+    // These rules stand still during a pause, so they never see it and the bird enters once a run. Only the
+    // end of the run can cut the entry, and it must: run to completion, an entry cut short by Quit went on
+    // under the bird's death, pulled the bird of the next run back onto the slope as that run began, and
+    // let it take the points of a flake before the run had started.
     const auto whenRunStarts = [&](Screen screen, const char* name) {
         return onScreen(bird, screen, name).whenAll(gameIs(gameRunning));
     };

@@ -44,13 +44,17 @@ Template playZone()
     whenTitleAppears(zone, Screen::Large, "Position_LRG").then(moveTo("setPoint(860, 665 )"));
     whenTitleAppears(zone, Screen::Medium, "Position_MED").then(scaleTo(0.7), moveTo("setPoint( 530, 435 )"));
     whenTitleAppears(zone, Screen::Small, "Position_SML").then(scaleTo(0.5), moveTo("setPoint( 360, 290 )"));
+    // Play can be touched while the how-to page is still sliding in, and the page then covers the run. Asked
+    // behind the page's lock, the touch would miss its finger lifting under the page, still hold when the
+    // page goes, and start the run again. So the rule asks for the touch alone, and for the lock in `onlyIf`.
     zone.rule("Logic_Touch")
-        .whenAll(is("#Globals.Data.HowToPage", 0), touchHeld())
-        .then(set("#FrontBG.BasicSpatial.x", -3400).named("MoveOffFrontBG"),
-              set("@BasicSpatial.x", -2540).named("MoveOffPlay"),
-              set("#HowToPlayButton.BasicSpatial.x", -2060).named("MoveOffHowToPlay"),
-              changeGameTo(sceneSetup).named("ChangeSceneSetupState"),
-              set("#Globals.Data.overLayer", 0).named("OverLayerFromTipsReset"));
+        .whenAll(touchHeld())
+        .then(onlyIf({is("#Globals.Data.HowToPage", 0)},
+                     {set("#FrontBG.BasicSpatial.x", -3400).named("MoveOffFrontBG"),
+                      set("@BasicSpatial.x", -2540).named("MoveOffPlay"),
+                      set("#HowToPlayButton.BasicSpatial.x", -2060).named("MoveOffHowToPlay"),
+                      changeGameTo(sceneSetup).named("ChangeSceneSetupState"),
+                      set("#Globals.Data.overLayer", 0).named("OverLayerFromTipsReset")}));
     return zone;
 }
 

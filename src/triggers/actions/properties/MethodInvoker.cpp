@@ -1,7 +1,7 @@
 #include "triggers/actions/properties/MethodInvoker.h"
 
 #include "engine/debug/Logger.h"
-#include "triggers/ChainGuard.h"
+#include "engine/util/ChainGuard.h"
 
 namespace dve {
 

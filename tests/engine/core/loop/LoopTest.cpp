@@ -1,8 +1,12 @@
 #include "engine/components/AnimatedComponent.h"
 #include "engine/components/ThinkingComponent.h"
 #include "engine/components/TickedComponent.h"
+#include "engine/controllers/ControllerInputManager.h"
+#include "engine/core/GlobalExpressionManager.h"
 #include "engine/core/input/InputManager.h"
 #include "engine/core/loop/DVTimerObject.h"
+#include "engine/core/loop/LoopOrder.h"
+#include "sound/SoundManager.h"
 #include "support/EngineTest.h"
 
 namespace dve::test {
@@ -72,6 +76,32 @@ TEST_F(LoopTest, ObjectsTickByPriorityThenByRegistration)
     ticks();
     EXPECT_EQ(trace, "abcd");
 }
+
+/// The controllers join the loop after the engine has started, as in the game. With the parameter true, the
+/// input manager then joins it again, after them and at its own priority.
+class TickOrderTest : public EngineTest, public testing::WithParamInterface<bool> {
+protected:
+    TickOrderTest()
+    {
+        Runtime::get<ControllerInputManager>().setup(&stage);
+        if (GetParam()) {
+            loop().removeTickedObject(&DVE::inputManager());
+            loop().addTickedObject(&DVE::inputManager(), loopOrder::input);
+        }
+    }
+};
+
+TEST_P(TickOrderTest, InputThenControllersThenGlobalsThenSoundThenComponents)
+{
+    const auto component = makeRef<Ticker>();
+    EXPECT_THAT(sectionsRunIn("Tick", [this] { ticks(); }),
+                ElementsAre(classOf<InputManager>().name(), classOf<ControllerInputManager>().name(),
+                            classOf<GlobalExpressionManager>().name(), classOf<SoundManager>().name(),
+                            classOf<TickedComponent>().name()));
+}
+
+INSTANTIATE_TEST_SUITE_P(WhicheverRegistersFirst, TickOrderTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "InputLast" : "InputFirst"; });
 
 TEST_F(LoopTest, DuringATickRegistrationsWaitAndRemovalsDoNot)
 {

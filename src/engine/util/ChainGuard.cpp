@@ -1,4 +1,4 @@
-#include "triggers/ChainGuard.h"
+#include "engine/util/ChainGuard.h"
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"

@@ -1,4 +1,4 @@
-#include "triggers/Literal.h"
+#include "engine/util/Literal.h"
 
 namespace dve {
 

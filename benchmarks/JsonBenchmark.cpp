@@ -1,0 +1,29 @@
+#include "foundation/markup/Json.h"
+
+#include <benchmark/benchmark.h>
+
+namespace dve::bench {
+namespace {
+
+/// A list of many small containers, as a large store, an atlas's frame list or a server's answer holds.
+void readManyObjects(benchmark::State& state)
+{
+    std::string text = "[";
+    for (std::int64_t index = 0; index < state.range(); ++index)
+        text += index == 0 ? "{}" : ",{}";
+    text += "]";
+
+    state.SetComplexityN(state.range());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(parseJson(text));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
+}
+BENCHMARK(readManyObjects)
+    ->Name("Json/readManyObjects")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+} // namespace
+} // namespace dve::bench
