@@ -12,6 +12,7 @@
 #include "game/content/EntityCallBacks.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
+#include "platform/io/AssetFolder.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 #include "screens/ScreenManager.h"
@@ -19,6 +20,31 @@
 namespace quillmoor {
 
 using namespace dve;
+
+namespace {
+
+constexpr const char* globalsDescriptor = "levels/GlobalsDescriptor.xml";
+constexpr const char* levelsDescriptor = "levels/LevelsDescriptor.xml";
+constexpr int firstLevel = 0;
+
+/// Without its first level the window would stay black for ever, so the game ends and says why.
+void cannotStart(std::string_view why)
+{
+    Diagnostics::fail(fmt::format("Quillmoor cannot start: {}.", why));
+}
+
+/// Where the game looked for a file of its own.
+std::string inAssetFolder(std::string_view file)
+{
+    return fmt::format("{} in {}", file, AssetFolder::instance().path.string());
+}
+
+void cannotRead(std::string_view file)
+{
+    cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
+}
+
+} // namespace
 
 void BaseGame::describe(ClassBuilder<BaseGame>& type)
 {
@@ -67,16 +93,46 @@ void BaseGame::registerTypes()
 
 void BaseGame::loadGlobals()
 {
-    // The first expression freezes the globals, so the level has to wait for them, whatever becomes of them.
-    const auto loadLevels = [] { DVE::levelManager().load("levels/LevelsDescriptor.xml", 0); };
-    const auto onLoaded = [this, loadLevels](Resource& descriptor) {
+    // The first expression freezes the globals, so the level has to wait for them.
+    const auto onLoaded = [this](Resource& descriptor) {
         Diagnostics::guard([&] { onGlobalObjectLoaded(descriptor); });
-        loadLevels();
+        loadLevelDescriptor();
     };
-    const auto descriptor = DVE::resourceManager().load<XMLResource>("levels/GlobalsDescriptor.xml",
-                                                                     {this, onLoaded}, {this, loadLevels});
+    const auto onFailed = [] { cannotRead(globalsDescriptor); };
+    const auto descriptor =
+        DVE::resourceManager().load<XMLResource>(globalsDescriptor, {this, onLoaded}, {this, onFailed});
     if (descriptor && descriptor->isLoaded())
         onGlobalObjectLoaded(*descriptor);
+}
+
+void BaseGame::loadLevelDescriptor()
+{
+    LevelManager& levels = DVE::levelManager();
+    levels.addEventListener(LevelEvent::READY_EVENT, {this, &BaseGame::onLevelsReady});
+    levels.addEventListener(LevelEvent::LEVEL_LOADED_EVENT, {this, &BaseGame::onFirstLevelLoaded});
+    levels.load(levelsDescriptor, firstLevel);
+    // The level manager only logs that it could not read its descriptor.
+    const auto onFailed = [] { cannotRead(levelsDescriptor); };
+    DVE::resourceManager().load<XMLResource>(levelsDescriptor, {}, {this, onFailed});
+}
+
+void BaseGame::onLevelsReady(LevelEvent& /*event*/)
+{
+    LevelManager& levels = DVE::levelManager();
+    levels.removeEventListener(LevelEvent::READY_EVENT, {this, &BaseGame::onLevelsReady});
+    if (!levels.getlevelFiles(firstLevel))
+        cannotStart(fmt::format("{} describes no level {}", inAssetFolder(levelsDescriptor), firstLevel));
+}
+
+void BaseGame::onFirstLevelLoaded(LevelEvent& event)
+{
+    LevelManager& levels = DVE::levelManager();
+    levels.removeEventListener(LevelEvent::LEVEL_LOADED_EVENT, {this, &BaseGame::onFirstLevelLoaded});
+    // A level file that failed leaves the level without its entities, and the picture black.
+    if (const auto* files = levels.getlevelFiles(event.level))
+        for (const std::string& file : *files)
+            if (!DVE::templateManager().hasFile(file))
+                return cannotRead(file);
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

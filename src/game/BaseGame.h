@@ -37,6 +37,10 @@ protected:
 private:
     void loadGlobals();
     void onGlobalObjectLoaded(dve::Resource& resource);
+    /// The game ends when it has no first level to show.
+    void loadLevelDescriptor();
+    void onLevelsReady(dve::LevelEvent& event);
+    void onFirstLevelLoaded(dve::LevelEvent& event);
 };
 
 } // namespace quillmoor

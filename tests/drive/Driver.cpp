@@ -84,7 +84,10 @@ void Driver::run(std::string_view line)
 
 void Driver::requireNoEscapedError()
 {
-    if (Diagnostics::instance().escapedErrors > 0)
+    const Diagnostics& diagnostics = Diagnostics::instance();
+    if (diagnostics.hasFailed())
+        throw Error(diagnostics.failure);
+    if (diagnostics.escapedErrors > 0)
         throw Error("An error escaped a frame or an input event.");
 }
 

@@ -15,7 +15,7 @@ public:
     /// A line that fails, or during which an error escapes a frame, throws.
     void run(std::string_view line);
 
-    /// Throws if an error has escaped a frame or an input event.
+    /// Throws if an error has escaped a frame or an input event, or the game has failed.
     static void requireNoEscapedError();
 
 private:

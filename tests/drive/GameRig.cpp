@@ -6,6 +6,7 @@
 #include "engine/scripting/ExpressionReference.h"
 #include "game/screens/BasicG2DGameScreen.h"
 #include "platform/input/TouchSource.h"
+#include "platform/stage/Diagnostics.h"
 #include "screens/ScreenManager.h"
 
 namespace quillmoor::test {
@@ -29,11 +30,15 @@ void GameRig::start(Configuration configuration)
     stage.addChild(game);
 
     ScreenManager& screens = DVE::screenManager();
-    for (int waited = 0; screens.getCurrentScreen() == screens.get("splash"); ++waited) {
+    const Diagnostics& diagnostics = Diagnostics::instance();
+    for (int waited = 0; screens.getCurrentScreen() == screens.get("splash") && !diagnostics.hasFailed();
+         ++waited) {
         if (waited == 30 * Stage::frameRate)
             throw Error("The game did not get past its splash screen.");
         frame();
     }
+    if (diagnostics.hasFailed())
+        throw Error(diagnostics.failure);
 }
 
 void GameRig::startBare(Configuration configuration)

@@ -14,7 +14,8 @@ public:
     explicit GameRig(ScreenSize screen = {});
     ~GameRig();
 
-    /// Puts the game on the stage and runs until the splash has gone; an `Error` if it stays.
+    /// Puts the game on the stage and runs until the splash has gone; an `Error` if it stays, or if the game
+    /// fails to start.
     void start(Configuration configuration = Configuration::Shipping);
     /// Starts the engine with every type registered, and no game.
     void startBare(Configuration configuration = Configuration::Shipping);

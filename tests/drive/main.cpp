@@ -73,8 +73,10 @@ int drive(const Options& options, std::istream& script)
         }
         return EXIT_SUCCESS;
     } catch (const std::exception& error) {
-        Diagnostics::report(lineNumber > 0 ? fmt::format("line {}: {}", lineNumber, error.what())
-                                           : error.what());
+        // The game's own failure has been reported already.
+        if (!Diagnostics::instance().hasFailed())
+            Diagnostics::report(lineNumber > 0 ? fmt::format("line {}: {}", lineNumber, error.what())
+                                               : error.what());
         return EXIT_FAILURE;
     }
 }

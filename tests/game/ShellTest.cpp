@@ -6,6 +6,7 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "physics/shapes/VeskMaterialManager.h"
+#include "platform/stage/Diagnostics.h"
 #include "screens/ScreenManager.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,36 @@ TEST_F(ShellTest, AGlobalObjectWithoutAnEntityBuildsNothing)
     EXPECT_EQ(DVE::lookup("Globals"), nullptr);
     EXPECT_THAT(takeReports(), testing::IsEmpty());
 }
+
+struct StartUpFailure {
+    std::string file;
+    std::string content;
+    std::string why;
+};
+
+/// A game that has no first level to show ends, instead of keeping its splash up.
+class StartUpFailureTest : public ShellTest, public testing::WithParamInterface<StartUpFailure> {};
+
+TEST_P(StartUpFailureTest, EndsTheGameAndSaysWhereTheGameLooked)
+{
+    const auto& [file, content, why] = GetParam();
+    assets.serve(file, content);
+    const std::string message =
+        fmt::format("Quillmoor cannot start: {}.", fmt::format(fmt::runtime(why), assets.path.string()));
+    EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
+    EXPECT_EQ(Diagnostics::instance().failure, message);
+    EXPECT_THAT(takeReports(), testing::Contains(message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , StartUpFailureTest,
+    testing::Values(StartUpFailure{"levels/GlobalsDescriptor.xml", "<globals",
+                                   "it could not read levels/GlobalsDescriptor.xml in {}"},
+                    StartUpFailure{"levels/LevelsDescriptor.xml", "<levels",
+                                   "it could not read levels/LevelsDescriptor.xml in {}"},
+                    StartUpFailure{"levels/LevelsDescriptor.xml", "<levels><level index='1'/></levels>",
+                                   "levels/LevelsDescriptor.xml in {} describes no level 0"},
+                    StartUpFailure{"empty.dvelevel", "<things", "it could not read empty.dvelevel in {}"}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

@@ -145,6 +145,24 @@ TEST_P(TextTest, AMalformedFontIsReportedOnceAndShowsWhenItIsMended)
     EXPECT_THAT(nextPicture(), Shows({"WW.", "WW."}, 2));
 }
 
+TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
+{
+    const std::tuple<std::string, std::string_view, std::string_view> fonts[] = {
+        {"TwoPages.fnt", twoPageSampleFontXml, "Its glyphs lie on 2 pages, and only one page is supported."},
+        {"TextForm.fnt", sampleFontText,
+         "It is a bitmap font in the text form, and only the XML form is read."},
+    };
+    for (const auto& [file, content, why] : fonts) {
+        assets.serve(file, content);
+        showText(fmt::format(R"(<fontData filename="{}"/><fontImage filename="Blocks.png"/><text>AB</text>)",
+                             file));
+        EXPECT_THAT(nextPicture(), Shows({"....", "...."}, 2)) << file;
+        expectProblems(fmt::format("Could not read the font '{}': {}", file, why));
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", file, why)));
+        entity->destroy();
+    }
+}
+
 TEST_P(TextTest, TextsOfOneFaceShareTheirFont)
 {
     const auto font = [this]() -> Ref<const Object> {

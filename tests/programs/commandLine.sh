@@ -36,7 +36,7 @@ echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.com
 check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
 printed 8
 
-# Each kind of file, cut short or missing, is named. Only without its level descriptor does the game not come up.
+# Each kind of file, cut short or missing, is named. Without its descriptors or its level the game ends.
 cp -r "$bin/../assets" "$work/assets"
 for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
 rm "$work/assets/Tips.png"
@@ -44,10 +44,10 @@ check ok Tips.png drive 'frames 60' --assets "$work/assets"
 for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
-truncate -s 5000 "$work/assets/levels/level0.dvelevel"
-check ok level0.dvelevel drive 'frames 60' --assets "$work/assets"
-truncate -s 50 "$work/assets/levels/"{Globals,Levels}Descriptor.xml
-check fails GlobalsDescriptor.xml drive 'frames 60' --assets "$work/assets"
-check fails LevelsDescriptor.xml drive 'frames 60' --assets "$work/assets"
+for file in level0.dvelevel GlobalsDescriptor.xml LevelsDescriptor.xml; do
+    cp "$bin/../assets/levels/"* "$work/assets/levels/"
+    truncate -s 50 "$work/assets/levels/$file"
+    check fails "could not read levels/$file in $work/assets." drive 'frames 60' --assets "$work/assets"
+done
 
 exit $((failures > 0))

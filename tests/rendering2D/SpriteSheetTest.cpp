@@ -1,5 +1,6 @@
 #include "engine/resource/ResourceManager.h"
 #include "platform/display/ImageCodec.h"
+#include "rendering2D/AnySceneTest.h"
 #include "rendering2D/renderers/SpriteSheetRenderer.h"
 #include "rendering2D/spritesheet/SpriteSheetComponent.h"
 #include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
@@ -91,7 +92,7 @@ TEST_F(SpriteSheetTest, SheetsWithoutAFileShareNothing)
 {
     for (const char* letters : {"...R", "...G"}) {
         const auto sheet = addComponent<SpriteSheetComponent>(newEntity(), "SpriteSheet");
-        sheet->setImageData(bitmapOf({letters}));
+        sheet->setImageData(bitmapOf({letters, "...."}));
         sheet->setDivider(dividerOf("atlas.json"));
         EXPECT_THAT(Ref(sheet->getFrame(0)), Shows({letters + 3}));
     }
@@ -164,6 +165,25 @@ TEST_F(SpriteSheetTest, TheDisplayListRendererFollowsIndexDirectionAndNewContent
     frame();
     EXPECT_EQ(get(entity, "@Spatial.size").asPoint(), (Point{2, 3}));
     EXPECT_EQ(renderer.sceneBounds(), (Rectangle{0, 0, 2, 3}));
+}
+
+using FrameListTest = EitherTreeTest;
+TEST_BOTH_FORMS(FrameListTest);
+
+TEST_P(FrameListTest, AFrameOutsideItsImageIsLoggedByName)
+{
+    provideImage("atlas.png", bitmapOf({"RGBW", "YWRR"}));
+    provideJson(
+        "atlas.json",
+        packedFrameList({packedFrame("inside.png", {0, 0, 4, 2}), packedFrame("left.png", {-1, 0, 2, 1}),
+                         packedFrame("right.png", {3, 0, 2, 1}), packedFrame("below.png", {0, 1, 1, 2})}));
+    spawnSheet("SpriteSheetComponent", R"(<image filename="atlas.png"/>
+        <divider type="TexturePackerSheetDivider"><resource filename="atlas.json"/></divider>)");
+    settledPicture();
+    expectProblems(
+        "The frame left.png of atlas.json lies outside its image atlas.png, which is 4 by 2 pixels: "
+        "(x=-1, y=0, w=2, h=1).",
+        "The frame right.png of atlas.json", "The frame below.png of atlas.json");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "game/launch/ScreenSize.h"
 #include "game/launch/StandardErrorAppender.h"
 #include "platform/stage/DesktopHost.h"
+#include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 
 #include <CLI/CLI.hpp>
@@ -50,6 +51,24 @@ void prepareStage(const LaunchOptions& options)
     }
 }
 
+struct Outcome {
+    int status;
+    /// What made the game fail; empty if nothing did.
+    std::string failure;
+};
+
+/// Plays until the window closes.
+Outcome play(const LaunchOptions& options, Configuration configuration)
+{
+    const Runtime runtime;
+    prepareStage(options);
+    Logger::registerListener(makeRef<StandardErrorAppender>());
+    const int status =
+        DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen},
+                         [configuration] { Stage::instance().addChild(makeRef<Quillmoor>(configuration)); });
+    return {status, Diagnostics::instance().failure};
+}
+
 } // namespace
 
 int launch(int argc, char** argv, Configuration configuration)
@@ -59,12 +78,12 @@ int launch(int argc, char** argv, Configuration configuration)
     declareOptions(commandLine, options, configuration);
     CLI11_PARSE(commandLine, argc, argv);
 
-    const Runtime runtime;
-    prepareStage(options);
-    Logger::registerListener(makeRef<StandardErrorAppender>());
-    return DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen}, [configuration] {
-        Stage::instance().addChild(makeRef<Quillmoor>(configuration));
-    });
+    const auto [status, failure] = play(options, configuration);
+    // Only once the runtime has let go of the system's devices and signals can the player end the program
+    // while the box waits.
+    if (!failure.empty())
+        Diagnostics::showMessageBox("Quillmoor", failure);
+    return status;
 }
 
 } // namespace quillmoor

@@ -4,7 +4,8 @@
 
 namespace quillmoor {
 
-/// Reads the command line, runs the game in a window until that is closed, and gives the exit status.
+/// Reads the command line, runs the game in a window until that is closed, and gives the exit status. A
+/// failure that ends the game is shown in a message box too.
 int launch(int argc, char** argv, Configuration configuration);
 
 } // namespace quillmoor

@@ -62,7 +62,7 @@ Ref<CachedFramesData> SpriteSheetComponentG2D::cutFrames()
     FrameList cut;
     std::optional<Rectangle> extent;
     for (int index = 0; index < divider()->frameCount(); ++index) {
-        const TextureRegion region{.area = divider()->getFrameArea(index),
+        const TextureRegion region{.area = frameAreaInImage(index),
                                    .frame = named ? named->getFrameAreaUnTrimmed(index) : std::nullopt,
                                    .rotated = named && named->isFrameAreaRotated(index)};
         const std::string name = named ? named->getFrameNameByIndex(index).str() : fmt::format("i_{}", index);

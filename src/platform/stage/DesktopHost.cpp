@@ -36,7 +36,7 @@ int DesktopHost::run(const Options& options, const std::function<void()>& start)
         DesktopHost host(options);
         start();
         host.runUntilClosed();
-        return EXIT_SUCCESS;
+        return Diagnostics::instance().hasFailed() ? EXIT_FAILURE : EXIT_SUCCESS;
     } catch (const std::exception& error) {
         Diagnostics::report(error.what());
         return EXIT_FAILURE;
@@ -60,8 +60,12 @@ DesktopHost::~DesktopHost()
 
 void DesktopHost::runUntilClosed()
 {
-    while (!_isClosed)
+    const Diagnostics& diagnostics = Diagnostics::instance();
+    while (!_isClosed && !diagnostics.hasFailed())
         runFrame();
+    // A program that has failed has nothing left for its rules to wind up.
+    if (diagnostics.hasFailed())
+        return;
 
     Diagnostics::guard([] { Stage::instance().dispatchEventWith(Event::EXITING); });
     const Clock& clock = Clock::instance();

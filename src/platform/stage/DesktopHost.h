@@ -19,8 +19,8 @@ public:
         bool fullScreen = false;
     };
 
-    /// Opens the window, calls `start` and runs until the window is closed. Returns the exit status; the
-    /// cause of a failure has gone to standard error.
+    /// Opens the window, calls `start` and runs until the window is closed or the program fails
+    /// (`Diagnostics::fail`). Returns the exit status; the cause of a failure has gone to standard error.
     static int run(const Options& options, const std::function<void()>& start);
 
 private:

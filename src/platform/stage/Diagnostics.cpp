@@ -1,5 +1,6 @@
 #include "platform/stage/Diagnostics.h"
 
+#include <SDL_messagebox.h>
 #include <array>
 #include <cstdlib>
 #include <execinfo.h>
@@ -15,6 +16,19 @@ void Diagnostics::report(const std::string& message)
         sink(message);
     else
         std::fputs((message + '\n').c_str(), stderr);
+}
+
+void Diagnostics::fail(const std::string& message)
+{
+    report(message);
+    if (Diagnostics& diagnostics = instance(); !diagnostics.hasFailed())
+        diagnostics.failure = message;
+}
+
+void Diagnostics::showMessageBox(const std::string& title, const std::string& message)
+{
+    // Its failure only means that there is no display to show it on, and standard error has the text.
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 void Diagnostics::reportEscaped(const std::exception& error)

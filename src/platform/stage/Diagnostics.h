@@ -15,6 +15,15 @@ public:
     /// One line that names the cause.
     static void report(const std::string& message);
 
+    /// Reports a failure that leaves the program nothing to show, and asks its host to end with a failure
+    /// status. The first such message is kept.
+    static void fail(const std::string& message);
+    bool hasFailed() const { return !failure.empty(); }
+
+    /// A box over the desktop, for a player who started the program from a menu and sees no standard
+    /// error. It waits to be dismissed; without a display it shows nothing and returns at once.
+    static void showMessageBox(const std::string& title, const std::string& message);
+
     /// Runs the work of a frame or an input event. What escapes it is reported, and the program goes on.
     template <class Work>
     static void guard(Work&& work)
@@ -36,6 +45,8 @@ public:
     std::function<void(const std::string&)> sink;
     /// How many errors `guard` has caught.
     int escapedErrors = 0;
+    /// What `fail` was first given; empty while the program can go on.
+    std::string failure;
 
 private:
     static void reportEscaped(const std::exception& error);

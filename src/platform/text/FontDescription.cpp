@@ -1,5 +1,6 @@
 #include "platform/text/FontDescription.h"
 
+#include "foundation/Strings.h"
 #include "platform/display/BitmapData.h"
 
 namespace dve {
@@ -32,6 +33,24 @@ Glyph readGlyph(const XmlNode& element)
             .advance = number(element, "xadvance", -longest)};
 }
 
+/// Glyphs are cut from the one page image that is given with the font.
+void requireOnePage(const XmlNode& font)
+{
+    double pages = std::max(number(font.child("common"), "pages", 0),
+                            static_cast<double>(font.child("pages").children("page").size()));
+    for (const XmlNode& element : font.child("chars").children("char"))
+        pages = std::max(pages, number(element, "page", 0) + 1);
+    if (pages > 1)
+        throw FormatError(fmt::format("Its glyphs lie on {} pages, and only one page is supported.", pages));
+}
+
+/// A file in the text form starts with its line "info", where the XML form starts with a tag.
+bool isTextForm(std::string_view file)
+{
+    const std::string_view start = trimWhiteSpace(file);
+    return start.starts_with("info ") || start.starts_with("info\t");
+}
+
 std::uint64_t pairKey(char32_t first, char32_t second)
 {
     return std::uint64_t{first} << 32 | second;
@@ -46,6 +65,7 @@ FontDescription::FontDescription(const XmlNode& font)
     const XmlNode chars = font.child("chars");
     if (!info || !common || !chars)
         throw FormatError("A bitmap font needs the elements info, common and chars.");
+    requireOnePage(font);
 
     _face = info.attribute("face");
     _lineHeight = number(common, "lineHeight", 1);
@@ -59,6 +79,13 @@ FontDescription::FontDescription(const XmlNode& font)
     for (const XmlNode& element : font.child("kernings").children("kerning"))
         _kernings[pairKey(character(element, "first"), character(element, "second"))] =
             number(element, "amount", -longest);
+}
+
+FontDescription FontDescription::parse(std::string_view file)
+{
+    if (isTextForm(file))
+        throw FormatError("It is a bitmap font in the text form, and only the XML form is read.");
+    return FontDescription(XmlNode::parse(file));
 }
 
 const Glyph* FontDescription::glyph(char32_t character) const

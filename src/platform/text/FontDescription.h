@@ -19,8 +19,11 @@ struct Glyph {
 /// The glyphs and metrics of a bitmap font with one page image, as an XML ".fnt" file gives them.
 class FontDescription {
 public:
-    /// Reads the file's root element; a `FormatError` if it is no font or its numbers make no sense.
+    /// Reads the file's root element; a `FormatError` if it is no font, its numbers make no sense, or its
+    /// glyphs lie on more than one page.
     explicit FontDescription(const XmlNode& font);
+    /// Reads a whole ".fnt" file; a `FormatError` also if it is in the text form.
+    static FontDescription parse(std::string_view file);
 
     const std::string& face() const { return _face; }
     /// The size at which glyphs are drawn unscaled.

@@ -3,6 +3,7 @@
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
 #include "rendering2D/spritesheet/dividers/ISpriteSheetNamedFramesDivider.h"
+#include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
 
 namespace dve {
 
@@ -218,10 +219,28 @@ Ref<CachedFramesData> SpriteSheetComponent::cutFrames()
     std::optional<Rectangle> extent;
     for (int index = 0; index < _divider->frameCount(); ++index) {
         cut.push_back(
-            cutOut(*imageData(), _divider->getFrameArea(index), named && named->isFrameAreaRotated(index)));
+            cutOut(*imageData(), frameAreaInImage(index), named && named->isFrameAreaRotated(index)));
         extent = boundsWithFrame(extent, sizeOfFrame(cut.back()));
     }
     return makeRef<CachedFramesData>(std::move(cut), _imageFilename, _divider->clone(), extent);
+}
+
+Rectangle SpriteSheetComponent::frameAreaInImage(int index)
+{
+    const Rectangle area = _divider->getFrameArea(index);
+    // A grid may well reach past the image; a frame list says where each picture lies.
+    const auto* list = dynamic_cast<TexturePackerSheetDivider*>(_divider.get());
+    const Point size = imageSize();
+    if (!list || !list->resource() ||
+        (area.left() >= 0 && area.top() >= 0 && area.right() <= size.x && area.bottom() <= size.y))
+        return area;
+
+    const std::string image = _image ? _image->filename().str() : _imageFilename.str();
+    Logger::warn(this, "cutFrames",
+                 "The frame {} of {} lies outside its image{}, which is {} by {} pixels: {}.",
+                 list->getFrameNameByIndex(index, true), list->resource()->filename(),
+                 image.empty() ? "" : " " + image, size.x, size.y, area.toString());
+    return area;
 }
 
 void SpriteSheetComponent::releaseSource()

@@ -192,7 +192,7 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
     if (_isFontMalformed)
         return std::nullopt;
     try {
-        return FontDescription(XmlNode::parse(_fontData->data()->toString()));
+        return FontDescription::parse(_fontData->data()->toString());
     } catch (const FormatError& error) {
         _isFontMalformed = true;
         Logger::error(this, "buildFontObject", "Could not read the font '{}': {}", _fontData->filename(),

@@ -1,6 +1,7 @@
 #include "platform/stage/DesktopHost.h"
 
 #include "foundation/Scope.h"
+#include "platform/stage/Diagnostics.h"
 #include "platform/stage/HostBridge.h"
 #include "platform/stage/SystemEvents.h"
 #include "support/PlatformTest.h"
@@ -49,6 +50,25 @@ TEST_F(DesktopHostTest, TheProgramCanCloseItsWindowThroughTheHostBridge)
     stage.addEventListener(Event::ENTER_FRAME, [&] { clock.advance(20); });
     EXPECT_EQ(runWithDriver("offscreen", [] { HostBridge::instance().call("window.close"); }), 0);
     EXPECT_FALSE(HostBridge::instance().available());
+}
+
+TEST_F(DesktopHostTest, AFailureEndsTheRunAfterItsFrameWithAFailureStatus)
+{
+    int frames = 0;
+    bool sawExit = false;
+    stage.addEventListener(Event::ENTER_FRAME, [&] {
+        if (++frames == 2)
+            Diagnostics::fail("Nothing to show.");
+        else if (frames == 10)
+            HostBridge::instance().call(HostBridge::closeWindow);
+        clock.advance(20);
+    });
+    stage.addEventListener(Event::EXITING, [&] { sawExit = true; });
+
+    EXPECT_EQ(runWithDriver("offscreen", [] {}), 1);
+    EXPECT_EQ(frames, 2);
+    EXPECT_FALSE(sawExit);
+    EXPECT_THAT(takeReports(), testing::ElementsAre("Nothing to show."));
 }
 
 TEST_F(DesktopHostTest, WithoutADisplayOrGlOneLineNamesTheCause)
