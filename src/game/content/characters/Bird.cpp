@@ -37,12 +37,18 @@ void addBirdStates(Template& bird)
         .on("Hurt", set("@Properties.lastPositionY", valueOf("@Spatial.y")), animate("Hurt"),
             drift("setPoint( Self.Spatial.x -80, Self.Spatial.y )", 0.4).then(changeBirdTo("RidingReset")),
             spin(50))
-        .on("RidingReset",
-            drift("setPoint( Self.Properties.startingPositionX , Self.Properties.lastPositionY )", 0.4)
-                .toCompletion(),
-            set("@Spatial.rotation", 0))
+        .on("RidingReset", set("@Properties.ridingHome", 1), set("@Spatial.rotation", 0))
         .on("Dead", animate("Hurt"), spin(30),
             drift("setPoint(-600,  Self.Properties.startingPositionY )", 1.5).then(hide()));
+
+    // The ride home after a hit outlasts its state, which the machine leaves in its next tick. Run to
+    // completion, it also outlasted a run quit during it and pulled the bird onto the slope as the next run
+    // began. So this rule holds the ride while the run goes on, and the end of the run cuts it short.
+    bird.property("ridingHome", 0);
+    bird.rule("Logic_RidingReset")
+        .whenAll(is("@Properties.ridingHome", 1), gameIs(gameRunning))
+        .then(drift("setPoint( Self.Properties.startingPositionX , Self.Properties.lastPositionY )", 0.4)
+                  .then(set("@Properties.ridingHome", 0)));
 }
 
 void addObstacleHits(Template& entity, const Bird& bird)
@@ -122,7 +128,7 @@ LogicMap followRuns(Template& bird)
 {
     return followGame(bird)
         .on(gameLoaded, set("@Spatial.rotation", 0), changeBirdTo("Riding"),
-            moveBodyTo("setPoint(-146, 445)"), show())
+            moveBodyTo("setPoint(-146, 445)"), show(), set("@Properties.ridingHome", 0))
         .on(gameOver, changeBirdTo("Dead"));
 }
 

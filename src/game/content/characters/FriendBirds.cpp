@@ -60,21 +60,28 @@ std::vector<Friend> friends()
 void addEntry(Template& bird, const Friend& row)
 {
     const Condition earned = atLeast(score.path(), row.milestone);
-    // The rules stop holding as soon as the friend has crossed the left edge, so its entry runs to
-    // completion.
-    const Conditions waiting = {below("@Spatial.x", 0), gameIs(gameRunning)};
+    // A friend enters once it is left of x 0, and it used to cross that edge early in its entry, which ran to
+    // completion. It then also outlasted a run quit during it, and pulled the friend onto the slope as the
+    // next run began. So the entry rules hold from the moment the friend is left of x 0 until it has arrived,
+    // and the end of the run cuts the entry short.
+    bird.property("offStage", 1);
+    bird.rule("EnterStageLeft_Away").whenAll(below("@Spatial.x", 0)).then(set("@Properties.offStage", 1));
+    const Conditions waiting = {is("@Properties.offStage", 1), gameIs(gameRunning)};
+    const auto enter = [](const std::string& from, double seconds) {
+        return rideHome(from, seconds).then(set("@Properties.offStage", 0));
+    };
 
     bird.rule("EnterStageLeft_Lrg")
         .whenAll(earned, screenIs(Screen::Large), waiting)
-        .then(rideHome(fmt::format("setPoint({},  400 )", row.entryX), 2.6).toCompletion());
+        .then(enter(fmt::format("setPoint({},  400 )", row.entryX), 2.6));
     onScreen(bird, Screen::Medium, "Logic_Scale_MED").then(scaleBirdTo(0.55), setHome(row.homes.at(1)));
     bird.rule("EnterStageLeft_Med")
         .whenAll(earned, screenIs(Screen::Medium), waiting)
-        .then(rideHome("setPoint(-300,  400 )", 2.6).toCompletion());
+        .then(enter("setPoint(-300,  400 )", 2.6));
     onScreen(bird, Screen::Small, "Logic_Scale_Sm")
         .whenAll(earned, waiting)
         .then(setHome(row.homes.at(2)), scaleBirdTo(0.4),
-              rideHome(fmt::format("setPoint( {}, 250 )", row.entryX), 3).toCompletion());
+              enter(fmt::format("setPoint( {}, 250 )", row.entryX), 3));
 
     // The rule switches itself off, so a friend announces itself once a launch and not once a run.
     bird.rule("EnterStageAnnouncement")

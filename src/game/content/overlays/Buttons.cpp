@@ -5,7 +5,10 @@ namespace quillmoor {
 void whenPressedInPause(Template& item, const std::string& ruleName, const Actions& actions)
 {
     const Condition tipsClosed = is("#Globals.Data.overLayer", 0);
-    item.rule(ruleName).whenAll(tipsClosed, touchHeld()).then(onlyIf({gameIs(gamePaused)}, actions));
+    // Asked behind the tips page's lock, the touch would miss a finger that lifts under the page, still hold
+    // when the page goes while another finger is down, and act with no finger on the item. So the rule asks
+    // for the touch alone, and for the lock in `onlyIf`.
+    item.rule(ruleName).whenAll(touchHeld()).then(onlyIf({tipsClosed, gameIs(gamePaused)}, actions));
 }
 
 void whenReleasedWhileShown(Template& button, const std::string& ruleName, const std::string& offScreen,

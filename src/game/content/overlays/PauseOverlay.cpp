@@ -26,9 +26,12 @@ Template pauseButton()
         .on(gameRunning, set("@Renderer.alpha", 0.4).named("Show"))
         .on(gamePaused, hide())
         .on(gameOver, hide());
+    // The lives read 0 from a game over until the next run is loaded. Asked behind that lock, the touch would
+    // miss a finger that lifts from the button meanwhile, still hold as the next run began while another
+    // finger is down, and pause that run. So the rule asks for the touch alone, and for the lock in `onlyIf`.
     button.rule("Logic_PauseGame")
-        .whenAll(alive, touchHeld())
-        .then(onlyIf({gameIs(gameRunning)},
+        .whenAll(touchHeld())
+        .then(onlyIf({alive, gameIs(gameRunning)},
                      {changeGameTo(gamePaused).named("ChangeToPausedState"), pauseGame()}));
     return button;
 }
