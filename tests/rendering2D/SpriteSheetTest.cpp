@@ -186,5 +186,27 @@ TEST_P(FrameListTest, AFrameOutsideItsImageIsLoggedByName)
         "The frame right.png of atlas.json", "The frame below.png of atlas.json");
 }
 
+TEST_P(FrameListTest, FramesThatShareANameAreLoggedOnceAndDrawnByTheirIndex)
+{
+    provideImage("atlas.png", bitmapOf({"RGB"}, 4));
+    provideJson("atlas.json", packedFrameList({packedFrame("pick.one.png", {0, 0, 4, 4}),
+                                               packedFrame("pick.two.png", {4, 0, 4, 4}),
+                                               packedFrame("pick", {8, 0, 4, 4})}));
+    for (const auto& [index, shown] : {std::pair{0, "R"}, {1, "G"}, {2, "B"}}) {
+        const auto entity = spawnSheet("SpriteSheetComponent", pointXml("center", 0, 0) + R"(
+            <image filename="atlas.png"/><divider type="TexturePackerSheetDivider">
+            <resource filename="atlas.json"/></divider>)");
+        set(entity, "@Renderer.spriteIndex", index);
+        EXPECT_THAT(settledPicture(), Shows({shown}, 4, {20, 20})) << index;
+        auto* list = dynamic_cast<TexturePackerSheetDivider*>(
+            componentOf<SpriteSheetComponent>(entity, "SpriteSheet").divider());
+        EXPECT_EQ(list->getFrameIndexByName("pick.two.png"), 0) << "A lookup by name finds the first.";
+        entity->destroy();
+    }
+    expectProblems("The frames pick.one.png and pick.two.png of atlas.json are both named pick, so a lookup "
+                   "by that name finds only the first.",
+                   "The frames pick.one.png and pick of atlas.json");
+}
+
 } // namespace
 } // namespace dve::test

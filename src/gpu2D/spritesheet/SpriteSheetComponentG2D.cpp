@@ -7,6 +7,8 @@
 #include "platform/gpu/GpuSystem.h"
 #include "rendering2D/spritesheet/dividers/ISpriteSheetNamedFramesDivider.h"
 
+#include <set>
+
 namespace dve {
 
 void SpriteSheetComponentG2D::describe(ClassBuilder<SpriteSheetComponentG2D>& type)
@@ -61,11 +63,17 @@ Ref<CachedFramesData> SpriteSheetComponentG2D::cutFrames()
     auto* named = dynamic_cast<ISpriteSheetNamedFramesDivider*>(divider());
     FrameList cut;
     std::optional<Rectangle> extent;
+    std::set<std::string, std::less<>> regionNames;
     for (int index = 0; index < divider()->frameCount(); ++index) {
         const TextureRegion region{.area = frameAreaInImage(index),
                                    .frame = named ? named->getFrameAreaUnTrimmed(index) : std::nullopt,
                                    .rotated = named && named->isFrameAreaRotated(index)};
-        const std::string name = named ? named->getFrameNameByIndex(index).str() : fmt::format("i_{}", index);
+        std::string name = named ? named->getFrameNameByIndex(index).str() : fmt::format("i_{}", index);
+        // The atlas keeps one region to a name, but names end at their first full stop, so frames of a list
+        // may share one. A later frame of that name gets a region of its own, under a name with a full stop,
+        // which no frame's name has.
+        if (!regionNames.insert(name).second)
+            name = fmt::format("{}.{}", name, index);
         const auto texture = ResourceTextureManagerG2D::getTextureForAtlasRegion(*atlas, name, region);
         cut.push_back(texture);
         extent = boundsWithFrame(extent, texture->content().size());

@@ -5,6 +5,8 @@
 #include "foundation/Runtime.h"
 #include "rendering2D/spritesheet/ISpriteSheet.h"
 
+#include <unordered_map>
+
 namespace dve {
 
 namespace {
@@ -31,12 +33,30 @@ private:
     static PackedFrameList parse(const JSONResource& file)
     {
         try {
-            return parsePackedFrameList(file.jsonData());
+            PackedFrameList frames = parsePackedFrameList(file.jsonData());
+            warnOfSharedNames(file, frames);
+            return frames;
         } catch (const FormatError& error) {
             Logger::error(classOf<TexturePackerSheetDivider>(), "buildFrames", "'{}' is not a frame list. {}",
                           file.filename(), error.what());
             file.reportUnusable(error.what());
             return {};
+        }
+    }
+
+    /// Names end at their first full stop, so two frames may well have one; the list is parsed once, and the
+    /// warning comes once with it.
+    static void warnOfSharedNames(const JSONResource& file, const PackedFrameList& frames)
+    {
+        std::unordered_map<std::string_view, const CoordinateDataVO*> firstOfName;
+        for (const CoordinateDataVO& frame : frames) {
+            const auto [first, isFirst] = firstOfName.try_emplace(frame.name, &frame);
+            if (!isFirst)
+                Logger::warn(
+                    classOf<TexturePackerSheetDivider>(), "buildFrames",
+                    "The frames {} and {} of {} are both named {}, so a lookup by that name finds only "
+                    "the first.",
+                    first->second->fileName, frame.fileName, file.filename(), frame.name);
         }
     }
 
