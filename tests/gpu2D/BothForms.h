@@ -6,10 +6,14 @@
 
 namespace dve::test {
 
-/// Draws one renderer on a stage of 40 by 40, in its GPU form or as its twin of the display list.
+/// Draws one renderer on a stage of 40 by 40 unless told otherwise, in its GPU form or as its twin of the
+/// display list.
 class OneRendererTest : public WithGl<EngineTest>, public SceneRig {
 protected:
-    OneRendererTest() { stage.addChild(_displayRoot); }
+    explicit OneRendererTest(int width = 40, int height = 40) : SceneRig(width, height)
+    {
+        stage.addChild(_displayRoot);
+    }
 
     /// The twin keeps out of the scene's layers, which take only GPU objects.
     void show(const std::string& type, const std::string& fields, std::string_view spatialFields = {})

@@ -52,6 +52,50 @@ TEST_P(NineSliceTest, FollowsItsRegionAndItsFileAndGivesItsTexturesBack)
     EXPECT_EQ(ResourceTextureManagerG2D::viewCount(), 0U);
 }
 
+/// A panel of 100 by 30 with corners of 8 by 8, sliced from an image whose nine parts are 8 by 8 each, on a
+/// stage with a black pixel around it. Its blue middle is stretched 10.5 times across and 1.75 times down.
+class NineSliceSamplingTest : public OneRendererTest {
+protected:
+    NineSliceSamplingTest() : OneRendererTest(102, 32) {}
+
+    Ref<BitmapData> draw(const std::string& type, bool smoothing)
+    {
+        if (entity)
+            entity->destroy();
+        provideImage("tiles.png", bitmapOf({"RGR", "GBG", "RGR"}, 8));
+        show(type,
+             fmt::format(R"(<fileName>tiles.png</fileName><smoothing>{}</smoothing>
+                 <scale9Region><x>8</x><y>8</y><width>8</width><height>8</height></scale9Region>)",
+                         smoothing) +
+                 pointXml("size", 100, 30),
+             pointXml("position", 1, 1));
+        return nextPicture();
+    }
+};
+
+TEST_F(NineSliceSamplingTest, TheGpuSamplesTheSlicesAsItsSmoothingSaysLikeTheDisplayList)
+{
+    // The GPU rounds a blend a little differently, by up to 4 in a channel.
+    struct Sampling {
+        bool smoothing;
+        Rectangle pureMiddle;
+        int tolerance;
+    };
+    const Sampling table[] = {{false, {9, 9, 84, 14}, 0}, {true, {14, 10, 74, 12}, 4}};
+    std::map<bool, Ref<BitmapData>> displayList;
+    for (const auto& [smoothing, pureMiddle, tolerance] : table) {
+        displayList[smoothing] = draw("Scale9SpriteRenderer", smoothing);
+        EXPECT_EQ(boundsOf(*displayList[smoothing], colors::blue), pureMiddle) << smoothing;
+    }
+    for (const auto& [smoothing, pureMiddle, tolerance] : table) {
+        EXPECT_THAT(draw("Scale9SpriteRendererG2D", smoothing), LooksLike(displayList[smoothing], tolerance))
+            << smoothing;
+        set(entity, "@Renderer.smoothing", !smoothing);
+        EXPECT_THAT(nextPicture(), LooksLike(displayList[!smoothing], table[!smoothing].tolerance))
+            << !smoothing << " once set";
+    }
+}
+
 TEST(Scale9BitmapTest, KeepsItsBordersAndRefusesWhatDoesNotFit)
 {
     const auto bitmap = makeRef<Scale9Bitmap>(panel());

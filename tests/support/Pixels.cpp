@@ -37,6 +37,36 @@ MATCHER_P4(PixelIsNear, x, y, color, tolerance, fmt::format("has 0x{:08X} at ({}
     return isNear(arg->getPixel32(x, y), color, tolerance);
 }
 
+MATCHER_P2(LooksLikeMatcher, expected, tolerance, "looks like the expected picture")
+{
+    if (arg->rect() != expected->rect()) {
+        *result_listener << fmt::format("which is {} by {}, not {} by {}", arg->width(), arg->height(),
+                                        expected->width(), expected->height());
+        return false;
+    }
+    int differing = 0;
+    for (int y = 0; y < arg->height(); ++y)
+        for (int x = 0; x < arg->width(); ++x)
+            if (!isNear(arg->getPixel32(x, y), expected->getPixel32(x, y), tolerance) && differing++ == 0)
+                *result_listener << fmt::format("which has 0x{:08X} at ({}, {}) for 0x{:08X}",
+                                                arg->getPixel32(x, y), x, y, expected->getPixel32(x, y));
+    if (differing > 0)
+        *result_listener << fmt::format(", and differs in {} pixels", differing);
+    return differing == 0;
+}
+
+/// The bounds of the pixels that pass the test.
+template <class Test>
+Rectangle boundsWhere(const BitmapData& bitmap, Test test)
+{
+    Rectangle bounds;
+    for (Point pixel; pixel.y < bitmap.height(); ++pixel.y)
+        for (pixel.x = 0; pixel.x < bitmap.width(); ++pixel.x)
+            if (test(pixel))
+                bounds = bounds.united({pixel.x, pixel.y, 1, 1});
+    return bounds;
+}
+
 } // namespace
 
 Ref<BitmapData> bitmapOf(const std::vector<std::string>& rows, int cell)
@@ -69,14 +99,20 @@ testing::Matcher<Picture> Shows(std::vector<std::string> rows, int cell, Point o
     return testing::ResultOf(read, testing::Eq(rows));
 }
 
+testing::Matcher<Picture> LooksLike(const Ref<BitmapData>& expected, int tolerance)
+{
+    return LooksLikeMatcher(expected, tolerance);
+}
+
 Rectangle inkBounds(const BitmapData& bitmap)
 {
-    Rectangle bounds;
-    for (Point pixel; pixel.y < bitmap.height(); ++pixel.y)
-        for (pixel.x = 0; pixel.x < bitmap.width(); ++pixel.x)
-            if (bitmap.hitTest(pixel))
-                bounds = bounds.united({pixel.x, pixel.y, 1, 1});
-    return bounds;
+    return boundsWhere(bitmap, [&](Point pixel) { return bitmap.hitTest(pixel); });
+}
+
+Rectangle boundsOf(const BitmapData& bitmap, std::uint32_t color)
+{
+    return boundsWhere(
+        bitmap, [&](Point pixel) { return bitmap.getPixel32(toInt32(pixel.x), toInt32(pixel.y)) == color; });
 }
 
 void savePng(const BitmapData& picture, const std::string& path)

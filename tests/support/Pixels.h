@@ -29,8 +29,15 @@ testing::Matcher<const Ref<BitmapData>&> HasPixel(int x, int y, std::uint32_t co
 testing::Matcher<const Ref<BitmapData>&> Shows(std::vector<std::string> rows, int cell = 1,
                                                Point origin = {});
 
+/// Whether the picture has the size of `expected`, and each of its pixels is within the tolerance of the one
+/// there in `expected`, channel by channel.
+testing::Matcher<const Ref<BitmapData>&> LooksLike(const Ref<BitmapData>& expected, int tolerance = 2);
+
 /// The bounds of the pixels that are not fully transparent.
 Rectangle inkBounds(const BitmapData& bitmap);
+
+/// The bounds of the pixels of exactly that colour.
+Rectangle boundsOf(const BitmapData& bitmap, std::uint32_t color);
 
 /// Writes a PNG file, for a look at what a test has drawn.
 void savePng(const BitmapData& picture, const std::string& path);

@@ -10,6 +10,13 @@ void Scale9SpriteRendererG2D::describe(ClassBuilder<Scale9SpriteRendererG2D>& ty
         .property("scale9Region", &Self::scale9Region, &Self::setScale9Region);
 }
 
+void Scale9SpriteRendererG2D::setSmoothing(bool smoothing)
+{
+    SpriteRendererG2D::setSmoothing(smoothing);
+    if (GpuNineSlice* image = slices())
+        image->smoothing = smoothing;
+}
+
 void Scale9SpriteRendererG2D::onFrame(double deltaTime)
 {
     SpriteRendererG2D::onFrame(deltaTime);
@@ -36,6 +43,7 @@ bool Scale9SpriteRendererG2D::createG2DObject()
     if (std::exchange(_imageDataDirty, false) || !gpuObject)
         if (Ref<Texture> texture = acquireTexture())
             showSlices(std::move(texture));
+    setSmoothing(_smoothing);
     return true;
 }
 

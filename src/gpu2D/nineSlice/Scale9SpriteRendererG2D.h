@@ -14,6 +14,7 @@ public:
     /// The part of the image that stretches both ways.
     Rectangle scale9Region() const { return _scale9Region; }
     void setScale9Region(Rectangle region) { change(_scale9Region, region, _imageDataDirty); }
+    void setSmoothing(bool smoothing) override;
 
     void onFrame(double deltaTime) override;
 

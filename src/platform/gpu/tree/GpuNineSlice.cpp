@@ -30,7 +30,10 @@ Rectangle cell(const std::array<double, 4>& columns, const std::array<double, 4>
 
 void GpuNineSlice::describe(ClassBuilder<GpuNineSlice>& type)
 {
-    type.named("GpuNineSlice").extends<GpuObject>().field("texture", &GpuNineSlice::texture);
+    type.named("GpuNineSlice")
+        .extends<GpuObject>()
+        .field("texture", &GpuNineSlice::texture)
+        .field("smoothing", &GpuNineSlice::smoothing);
 }
 
 Rectangle GpuNineSlice::localBounds() const
@@ -47,7 +50,8 @@ void GpuNineSlice::drawContent(QuadBatch& batch, const DrawState& state) const
     for (int index = 0; index < 9; ++index)
         batch.add(state, texture->source(),
                   {.place = cell(columns.target, rows.target, index),
-                   .toSource = texture->toSource(cell(columns.source, rows.source, index))});
+                   .toSource = texture->toSource(cell(columns.source, rows.source, index)),
+                   .smoothing = smoothing});
 }
 
 } // namespace dve

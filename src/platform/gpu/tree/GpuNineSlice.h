@@ -23,6 +23,8 @@ public:
     Rectangle middle;
     /// The borders shrink when this is too small for them. A negative side mirrors the image.
     Point size;
+    /// Linear filtering, instead of the nearest texel.
+    bool smoothing = true;
 
 private:
     void drawContent(QuadBatch& batch, const DrawState& state) const override;
