@@ -1,6 +1,8 @@
 #include "foundation/markup/Json.h"
+#include "foundation/values/DynamicObject.h"
 
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
 namespace dve::bench {
 namespace {
@@ -20,6 +22,26 @@ void readManyObjects(benchmark::State& state)
 }
 BENCHMARK(readManyObjects)
     ->Name("Json/readManyObjects")
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
+
+/// One object with many members, as a store that has gathered many keys is written at every save.
+void writeManyMembers(benchmark::State& state)
+{
+    const Ref<DynamicObject> object = makeRef<DynamicObject>();
+    for (std::int64_t index = 0; index < state.range(); ++index)
+        object->members().set(Name(fmt::format("key{}", index)), static_cast<double>(index));
+
+    state.SetComplexityN(state.range());
+    std::size_t written = 0;
+    for (auto _ : state)
+        written += toJson(object).size();
+    state.SetBytesProcessed(static_cast<std::int64_t>(written));
+}
+BENCHMARK(writeManyMembers)
+    ->Name("Json/writeManyMembers")
     ->Arg(10'000)
     ->Arg(100'000)
     ->Unit(benchmark::kMillisecond)

@@ -1,6 +1,7 @@
 #include "foundation/Strings.h"
 #include "foundation/markup/Json.h"
 #include "foundation/markup/XmlNode.h"
+#include "foundation/values/DynamicObject.h"
 
 #include <gmock/gmock.h>
 
@@ -157,6 +158,55 @@ TEST(Json, KeepsMemberOrderBothWays)
         parseJson(toJson(DynamicObject::of({{"z", Array::of({1.5, "t", true})}, {"a", nullptr}})));
     EXPECT_THAT(value.object()->memberNames(), testing::ElementsAre("z", "a"));
     EXPECT_EQ(value.object()->getMember("z").toString(), "1.5,t,true");
+}
+
+/// Stores and peers read what was written before, so the form stays as it is: members in their order, the
+/// numbers as the JSON library writes them, and text that is not UTF-8 mended rather than refused.
+TEST(Json, WritesTheFormThatStoresHold)
+{
+    const Value value = DynamicObject::of({
+        {"z", Array::of({950, -0.0, 0.1 + 0.2, 1e21, -1.5e-7, 2147483648.0, NAN, Value()})},
+        {"a", DynamicObject::of({{"text", "say \"hi\"\\\n\x01 \u00E9"}, {"none", nullptr}})},
+        {"empty", DynamicObject::of({{"list", Array::of({})}, {"object", DynamicObject::of({})}})},
+        {"yes", true},
+    });
+    EXPECT_EQ(toJson(value), R"({
+  "z": [
+    950,
+    0,
+    0.30000000000000004,
+    1e+21,
+    -1.5e-07,
+    2147483648.0,
+    null,
+    null
+  ],
+  "a": {
+    "text": "say \"hi\"\\\n\u0001 é",
+    "none": null
+  },
+  "empty": {
+    "list": [],
+    "object": {}
+  },
+  "yes": true
+})");
+    EXPECT_EQ(toJson("\xFF"), "\"\xEF\xBF\xBD\"");
+}
+
+TEST(Json, ALargeObjectReadsBackAsItWasWritten)
+{
+    const Ref<DynamicObject> object = makeRef<DynamicObject>();
+    for (int index = 40'000; index > 0; --index)
+        object->members().set(Name(fmt::format("key{}", index)),
+                              index % 7 == 0 ? Value("seven") : Value(index));
+    const std::string written = toJson(object);
+    const Value read = parseJson(written);
+    const std::vector<Name> names = read.object()->memberNames();
+    ASSERT_EQ(names, object->memberNames());
+    EXPECT_EQ(read.object()->getMember("key7"), Value("seven"));
+    EXPECT_EQ(read.object()->getMember("key40000"), Value(40'000));
+    EXPECT_EQ(toJson(read), written);
 }
 
 } // namespace

@@ -147,10 +147,17 @@ TEST_P(TextTest, AMalformedFontIsReportedOnceAndShowsWhenItIsMended)
 
 TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
 {
+    const std::string markedText = "\xEF\xBB\xBF" + std::string(sampleFontText);
+    std::string halfPage(sampleFontXml);
+    halfPage.insert(halfPage.find("xadvance=\"3\""), "page=\"0.5\" ");
     const std::tuple<std::string, std::string_view, std::string_view> fonts[] = {
         {"TwoPages.fnt", twoPageSampleFontXml, "Its glyphs lie on 2 pages, and only one page is supported."},
         {"TextForm.fnt", sampleFontText,
          "It is a bitmap font in the text form, and only the XML form is read."},
+        {"MarkedTextForm.fnt", markedText,
+         "It is a bitmap font in the text form, and only the XML form is read."},
+        {"HalfPage.fnt", halfPage,
+         "A bitmap font cannot have the page \"0.5\", which is not a whole number."},
     };
     for (const auto& [file, content, why] : fonts) {
         assets.serve(file, content);
@@ -161,6 +168,14 @@ TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
         EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", file, why)));
         entity->destroy();
     }
+}
+
+TEST_P(TextTest, AFontInTheXmlFormIsReadPastAByteOrderMark)
+{
+    assets.serve("Marked.fnt", "\xEF\xBB\xBF" + std::string(sampleFontXml));
+    showText(R"(<fontData filename="Marked.fnt"/><fontImage filename="Blocks.png"/><text>A</text>)");
+    EXPECT_THAT(nextPicture(), Shows({"WW.", "WW."}, 2));
+    EXPECT_EQ(text().fontName(), "Blocks");
 }
 
 TEST_P(TextTest, TextsOfOneFaceShareTheirFont)

@@ -86,9 +86,14 @@ Json write(const Value& value, int depth)
         return json;
     }
     if (Object* object = value.object()) {
+        // The names are distinct, so each member goes at the end: the map's own insertion looks through the
+        // members for the name first, which makes a large object cost the square of its size.
         Json json = Json::object();
-        for (const Name name : object->memberNames())
-            json[name.str()] = write(object->getMember(name), depth + 1);
+        auto& members = static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
+        const std::vector<Name> names = object->memberNames();
+        members.reserve(names.size());
+        for (const Name name : names)
+            members.emplace_back(name.str(), write(object->getMember(name), depth + 1));
         return json;
     }
     if (value.isText())

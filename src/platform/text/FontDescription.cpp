@@ -3,6 +3,8 @@
 #include "foundation/Strings.h"
 #include "platform/display/BitmapData.h"
 
+#include <cmath>
+
 namespace dve {
 
 namespace {
@@ -33,13 +35,23 @@ Glyph readGlyph(const XmlNode& element)
             .advance = number(element, "xadvance", -longest)};
 }
 
+/// A count of pages, or the number of one.
+double pageNumber(const XmlNode& element, std::string_view name)
+{
+    const double value = number(element, name, 0);
+    if (value != std::floor(value))
+        throw FormatError(fmt::format("A bitmap font cannot have the {} \"{}\", which is not a whole number.",
+                                      name, element.attribute(name)));
+    return value;
+}
+
 /// Glyphs are cut from the one page image that is given with the font.
 void requireOnePage(const XmlNode& font)
 {
-    double pages = std::max(number(font.child("common"), "pages", 0),
+    double pages = std::max(pageNumber(font.child("common"), "pages"),
                             static_cast<double>(font.child("pages").children("page").size()));
     for (const XmlNode& element : font.child("chars").children("char"))
-        pages = std::max(pages, number(element, "page", 0) + 1);
+        pages = std::max(pages, pageNumber(element, "page") + 1);
     if (pages > 1)
         throw FormatError(fmt::format("Its glyphs lie on {} pages, and only one page is supported.", pages));
 }
