@@ -29,18 +29,18 @@ void addBestScore(Template& game)
 {
     const Condition runEnded = is("@GameStateMachine.currentState", gameOver);
     const auto display = [](const char* key) {
-        return load(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
+        return loadNumber(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
     };
 
     game.logicMap("Load_BestScore", "@GameStateMachine")
-        .on(sceneSetup, load(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
+        .on(sceneSetup, loadNumber(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
     game.rule("BestScore")
         .whenAll(runEnded)
         .then(store(highScores, "BestScore", "Globals.Data.BestScore").named("BestScoreGlobalProperty"));
     game.rule("LastBestScore")
         .whenAll(runEnded, above(score.path(), bestScorePath))
         .then(store(highScores, "NewBestScore", score.term()).named("NewBestScoreStore"),
-              load(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
+              loadNumber(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
               display("NewBestScore"))
         .otherwise(display("BestScore"));
 }
