@@ -1,4 +1,5 @@
 #include "engine/entity/EntityComponent.h"
+#include "foundation/markup/Json.h"
 #include "support/LoopbackServer.h"
 #include "support/RulesTest.h"
 #include "support/TemporaryFolder.h"
@@ -67,6 +68,35 @@ TEST_F(LocalStorageTest, ADataComponentTravelsWholeAndAListGetsTheSortedKeys)
     fire();
     EXPECT_EQ(get("@Data.b"), Value("snow"));
     EXPECT_THAT(list->entries, ElementsAre("C", "b", "on", "x"));
+}
+
+TEST_F(LocalStorageTest, ANumbersOnlyLoadTakesANumberOrItsTextAndNamesAnythingElseOnce)
+{
+    const std::vector<std::pair<std::string, Value>> rows = {
+        {"700", 700},   {R"("700")", 700},     {R"(" -2.5 ")", -2.5}, {R"("abc")", {}},
+        {"[1, 2]", {}}, {R"({"a": 1})", {}},   {"true", {}},          {"null", {}},
+        {R"("")", {}},  {R"("Infinity")", {}},
+    };
+    const std::string load = storage("LOAD", best + field("numbersOnly", "true"));
+    for (const auto& [stored, loaded] : rows) {
+        const auto file = folder.write("data/HighScores.json", R"({"BestScore": )" + stored + "}");
+        restart();
+        buildTrigger(load + load);
+        fire();
+        fire();
+        EXPECT_EQ(get("@Data.x"), loaded.isUndefined() ? Value(0) : loaded) << stored;
+        if (!loaded.isUndefined())
+            continue;
+        const std::string named = fmt::format("The store {} holds {} under BestScore, which is not a number",
+                                              file.string(), toJson(parseJson(stored), JsonLayout::OneLine));
+        expectProblems(named);
+        EXPECT_THAT(takeReports(), ElementsAre(testing::HasSubstr(named))) << stored;
+
+        // The next score replaces it, and is read back.
+        buildTrigger(storage("STORE", best) + load);
+        fire();
+        EXPECT_EQ(get("@Data.x"), Value(950)) << stored;
+    }
 }
 
 TEST_F(LocalStorageTest, AStoreNeedsANameAndStaysInsideTheDataFolder)

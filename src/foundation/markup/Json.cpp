@@ -112,9 +112,10 @@ Value parseJson(std::string_view text)
     return reader.result();
 }
 
-std::string toJson(const Value& value)
+std::string toJson(const Value& value, JsonLayout layout)
 {
-    return write(value, 0).dump(2, ' ', false, Json::error_handler_t::replace);
+    const int indent = layout == JsonLayout::Indented ? 2 : -1;
+    return write(value, 0).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace dve

@@ -8,8 +8,10 @@ namespace dve {
 /// absurdly deep is a `FormatError`.
 Value parseJson(std::string_view text);
 
+enum class JsonLayout { Indented, OneLine };
+
 /// Arrays become lists, and other objects their dynamic members; undefined and numbers that are not finite
 /// become null. A cycle is a `FormatError`.
-std::string toJson(const Value& value);
+std::string toJson(const Value& value, JsonLayout layout = JsonLayout::Indented);
 
 } // namespace dve

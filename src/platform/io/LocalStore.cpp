@@ -49,6 +49,7 @@ void LocalStore::set(Name key, const Value& value)
         const Value* stored = _data->members().find(key);
         _changed = _changed || !stored || toJson(*stored) != toJson(copy);
         _data->members().set(key, std::move(copy));
+        _refusedKeys.erase(key);
     } catch (const FormatError& error) {
         Diagnostics::report(fmt::format("Cannot store {}: {}", key, error.what()));
     }

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 namespace dve {
 
@@ -22,6 +23,12 @@ public:
     /// Stores the value as JSON can hold it. A cyclic value is reported and left out.
     void set(Name key, const Value& value);
 
+    /// None for a store that lives in memory only.
+    const std::optional<std::filesystem::path>& file() const { return _file; }
+    /// True only the first time it is asked since the key was last stored, or since the file was read: a
+    /// reader that refuses what a key holds says so once, however often it reads it.
+    bool isFirstRefusal(Name key) { return _refusedKeys.insert(key).second; }
+
     /// Replaces the file, if anything has changed, and removes the drafts of writes that were cut short.
     /// False after a failure, which leaves the old file and is reported once while its cause stays the same;
     /// the next call tries again. Always false for a file that could not be read.
@@ -34,6 +41,7 @@ private:
 
     std::optional<std::filesystem::path> _file;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
+    std::unordered_set<Name> _refusedKeys;
     bool _changed = false;
     bool _unread = false;
     std::string _failure;

@@ -24,23 +24,36 @@ void addGameStates(Template& game)
 }
 
 /// "BestScore" ticks before the machine and "LastBestScore" after it. So a run that is lost raises the best
-/// score before it is stored, and a run that is quit only afterwards: quitting forfeits it.
+/// score in the tick in which it ends, and stores it in the next.
 void addBestScore(Template& game)
 {
     const Condition runEnded = is("@GameStateMachine.currentState", gameOver);
     const auto display = [](const char* key) {
-        return load(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
+        return loadNumber(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
     };
 
+    // A kill between those two ticks leaves the new best under "NewBestScore" only. So the game's first tick
+    // finishes that write before anything reads "BestScore", and the best is the larger of the two keys.
+    game.property("newBestScore", 0);
+    const std::string newBest = "@Properties.newBestScore";
+    game.rule("FinishBestScore")
+        .then(
+            loadNumber(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"),
+            loadNumber(highScores, "NewBestScore", newBest).named("NewBestScoreLoad"),
+            onlyIf({above(newBest, bestScorePath)},
+                   {store(highScores, "BestScore", "Self.Properties.newBestScore").named("BestScoreStore")}));
+
     game.logicMap("Load_BestScore", "@GameStateMachine")
-        .on(sceneSetup, load(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
+        .on(sceneSetup, loadNumber(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
     game.rule("BestScore")
         .whenAll(runEnded)
         .then(store(highScores, "BestScore", "Globals.Data.BestScore").named("BestScoreGlobalProperty"));
+    // Whatever beats the best under "NewBestScore" counts at the next start. A run that is quit forfeits its
+    // score, so it must not write it there: only a run that has lost its last life beats the best.
     game.rule("LastBestScore")
-        .whenAll(runEnded, above(score.path(), bestScorePath))
+        .whenAll(runEnded, is(stoke.path(), 0), above(score.path(), bestScorePath))
         .then(store(highScores, "NewBestScore", score.term()).named("NewBestScoreStore"),
-              load(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
+              loadNumber(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
               display("NewBestScore"))
         .otherwise(display("BestScore"));
 }

@@ -206,6 +206,11 @@ Action load(const std::string& storeName, const std::string& key, const std::str
     return {storageAction("LOAD", storeName, key).with("storageLocationReference", path)};
 }
 
+Action loadNumber(const std::string& storeName, const std::string& key, const std::string& path)
+{
+    return {load(storeName, key, path).step.with("numbersOnly", true)};
+}
+
 Action pauseGame()
 {
     return {engineAction("PauseGameAction", "Pause Game").with("pauseSound", false)};

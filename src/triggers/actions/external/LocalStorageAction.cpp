@@ -3,7 +3,11 @@
 #include "engine/components/DataComponent.h"
 #include "engine/debug/Logger.h"
 #include "foundation/Strings.h"
+#include "foundation/markup/Json.h"
 #include "platform/io/LocalStores.h"
+#include "platform/stage/Diagnostics.h"
+
+#include <cmath>
 
 namespace dve {
 
@@ -20,6 +24,26 @@ void loadComponent(IEntityComponent& component, const LocalStore& store)
         for (std::size_t position = 0; position < keys.size(); ++position)
             addItemAt->invoke(component, std::array<Value, 2>{keys[position], position});
     }
+}
+
+/// "700" reads as 700, as rules read it. A blank text converts to 0, but holds no number.
+std::optional<double> storedNumber(const Value& stored)
+{
+    const bool readable = stored.isNumber() || (stored.isText() && !trimWhiteSpace(stored.text()).empty());
+    const double number = readable ? stored.toNumber() : std::nan("");
+    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+}
+
+/// A hand-edited value may be long.
+std::string shortJson(const Value& value)
+{
+    std::string json = toJson(value, JsonLayout::OneLine);
+    std::size_t end = 40;
+    if (json.size() <= end)
+        return json;
+    while ((static_cast<unsigned char>(json[end]) & 0xC0) == 0x80)
+        --end;
+    return json.substr(0, end) + "...";
 }
 
 void saveMembers(const Value& holder, LocalStore& store)
@@ -42,6 +66,7 @@ void LocalStorageAction::describe(ClassBuilder<LocalStorageAction>& type)
         .field("valueExpression", &Self::valueExpression)
         .field("storageLocationReference", &Self::storageLocationReference)
         .field("storageDataReference", &Self::storageDataReference)
+        .field("numbersOnly", &Self::numbersOnly)
         .staticProperty("LOAD", [] { return LOAD; })
         .staticProperty("STORE", [] { return STORE; });
 }
@@ -57,7 +82,7 @@ Value LocalStorageAction::execute()
     if (storeName.empty())
         Logger::warn(this, "execute", "Local Storage on entity [{}] names no store.", target->name());
     else if (actionType == LOAD)
-        load(*target, LocalStores::instance().open(storeName.str()), key);
+        load(*target, LocalStores::instance().open(storeName.str()), storeName, key);
     else if (actionType == STORE)
         save(*target, LocalStores::instance().open(storeName.str()), key, value);
     return {};
@@ -72,16 +97,37 @@ void LocalStorageAction::destroy()
     BaseAction::destroy();
 }
 
-void LocalStorageAction::load(IEntity& target, const LocalStore& store, const Text& key) const
+void LocalStorageAction::load(IEntity& target, LocalStore& store, const Text& storeName,
+                              const Text& key) const
 {
     if (storageDataReference) {
         const Value holder = target.getProperty(storageDataReference);
         if (auto* component = holder.as<IEntityComponent>())
             loadComponent(*component, store);
     } else if (!key.isNull()) {
-        if (const Value stored = store.get(key.toName()); !stored.isUndefined())
+        const Value stored =
+            numbersOnly ? loadNumber(store, storeName, key.toName()) : store.get(key.toName());
+        if (!stored.isUndefined())
             target.setProperty(storageLocationReference, stored);
     }
+}
+
+Value LocalStorageAction::loadNumber(LocalStore& store, const Text& storeName, Name key) const
+{
+    const Value stored = store.get(key);
+    if (stored.isUndefined())
+        return stored;
+    if (const std::optional<double> number = storedNumber(stored))
+        return *number;
+    if (store.isFirstRefusal(key)) {
+        const std::string message =
+            fmt::format("The store {} holds {} under {}, which is not a number. It counts as none until {} "
+                        "is stored again.",
+                        store.file() ? store.file()->string() : storeName.str(), shortJson(stored), key, key);
+        Logger::warn(this, "execute", "{}", message);
+        Diagnostics::report(message);
+    }
+    return {};
 }
 
 void LocalStorageAction::save(IEntity& target, LocalStore& store, const Text& key, const Value& value) const
