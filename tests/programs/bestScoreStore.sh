@@ -31,8 +31,7 @@ quit() {
 
 # cut SCORE: the run ends with that score, and the program is killed in the tick in which it ended.
 cut() {
-    printf '%s
-' "$startAndPlay" "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' \
+    printf '%s\n' "$startAndPlay" "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' \
         'until 10 Entity.GlobalGameState.GameStateMachine.currentState == "GAME_OVER"'
 }
 
