@@ -1,5 +1,6 @@
 #include "drive/Driver.h"
 #include "engine/debug/Logger.h"
+#include "game/launch/CommandLine.h"
 #include "game/launch/StandardErrorAppender.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Random.h"
@@ -91,7 +92,8 @@ int main(int argc, char** argv)
     CLI::App commandLine("Plays Quillmoor from a script, with no window and a stepped clock.");
     Options options;
     declareOptions(commandLine, options);
-    CLI11_PARSE(commandLine, argc, argv);
+    if (const std::optional<int> status = quillmoor::parseCommandLine(commandLine, argc, argv))
+        return *status;
 
     if (options.script == "-")
         return drive(options, std::cin);
