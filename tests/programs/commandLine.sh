@@ -61,6 +61,20 @@ echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.com
 check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
 printed 8
 
+# A script that cannot be read is named, with the cause that the system gives.
+mkdir "$work/folder"
+cp "$work/box.xml" "$work/locked.drive" && chmod 000 "$work/locked.drive"
+while IFS='|' read -r script cause; do
+    # Nothing is closed to root.
+    [[ $script != locked.drive ]] || ((EUID != 0)) || continue
+    check 1 "Cannot read the script $work/$script: $cause" "$bin/quillmoor-drive" "$work/$script"
+done <<'EOF'
+nothere.drive|No such file or directory
+folder|Is a directory
+box.xml/a.drive|Not a directory
+locked.drive|Permission denied
+EOF
+
 # Each kind of file, cut short or missing, is named. Without its descriptors or its level the game ends.
 cp -r "$bin/../assets" "$work/assets"
 for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
