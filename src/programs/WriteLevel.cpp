@@ -1,6 +1,7 @@
 // A step of the build: writes the level file from the descriptions of the game's templates.
 
 #include "game/content/Level.h"
+#include "game/launch/CommandLine.h"
 
 #include <fstream>
 #include <iostream>
@@ -9,7 +10,7 @@ int main(int argc, char** argv)
 {
     if (argc != 2) {
         std::cerr << "Usage: quillmoor-write-level FILE\n";
-        return EXIT_FAILURE;
+        return quillmoor::usageErrorStatus;
     }
     std::ofstream file(argv[1]);
     file << quillmoor::levelDocument().toXmlString() << '\n';

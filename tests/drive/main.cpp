@@ -1,12 +1,16 @@
 #include "drive/Driver.h"
 #include "engine/debug/Logger.h"
+#include "game/launch/CommandLine.h"
 #include "game/launch/StandardErrorAppender.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Random.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 namespace quillmoor::test {
 namespace {
@@ -81,6 +85,18 @@ int drive(const Options& options, std::istream& script)
     }
 }
 
+/// Why the script that the stream was opened on cannot be read, in the system's words; empty if it can.
+std::string whyUnreadable(const std::ifstream& script, const std::string& name)
+{
+    // The stream opens the file through the C library, which leaves the system's cause in errno.
+    if (!script)
+        return std::generic_category().message(errno);
+    // A folder opens, and only reading it fails.
+    if (std::error_code ignored; std::filesystem::is_directory(name, ignored))
+        return std::make_error_code(std::errc::is_a_directory).message();
+    return {};
+}
+
 } // namespace
 } // namespace quillmoor::test
 
@@ -91,13 +107,14 @@ int main(int argc, char** argv)
     CLI::App commandLine("Plays Quillmoor from a script, with no window and a stepped clock.");
     Options options;
     declareOptions(commandLine, options);
-    CLI11_PARSE(commandLine, argc, argv);
+    if (const std::optional<int> status = quillmoor::parseCommandLine(commandLine, argc, argv))
+        return *status;
 
     if (options.script == "-")
         return drive(options, std::cin);
     std::ifstream script(options.script);
-    if (!script || std::filesystem::is_directory(options.script)) {
-        std::cerr << "Cannot read the script " << options.script << '\n';
+    if (const std::string cause = whyUnreadable(script, options.script); !cause.empty()) {
+        std::cerr << "Cannot read the script " << options.script << ": " << cause << '\n';
         return EXIT_FAILURE;
     }
     return drive(options, script);

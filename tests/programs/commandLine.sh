@@ -6,21 +6,46 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# check STATUS TEXT COMMAND...: the status is "ok" or "fails", and standard error holds the text.
+# check STATUS TEXT COMMAND...: the status is "ok", "fails" or the number itself, and standard error holds the text.
 check() {
-    local wanted=$1 text=$2 status=ok
-    "${@:3}" >"$work/out" 2>"$work/err" || status=fails
-    if [[ $status != "$wanted" || $(<"$work/err") != *"$text"* ]] || grep -q 'Sanitizer\|runtime error' "$work/err"; then
-        echo "Expected '${*:3}' to end as '$wanted' and say '$text'. It said:" && cat "$work/err"
+    local wanted=$1 text=$2 status=0 ended
+    "${@:3}" >"$work/out" 2>"$work/err" || status=$?
+    case $wanted in
+    ok | fails) ended=$( ((status == 0)) && echo ok || echo fails) ;;
+    *) ended=$status ;;
+    esac
+    if [[ $ended != "$wanted" || $(<"$work/err") != *"$text"* ]] || grep -q 'Sanitizer\|runtime error' "$work/err"; then
+        echo "Expected '${*:3}' to end as '$wanted' and say '$text'. It ended with $status and said:" && cat "$work/err"
         failures=$((failures + 1))
     fi
 }
 drive() { "$bin/quillmoor-drive" "${@:2}" - <<<"$1"; }
 printed() { [[ $(<"$work/out") == "$1" ]] || { echo "Expected '$1' but got:" && cat "$work/out" && failures=$((failures + 1)); }; }
 
-check fails Usage "$bin/quillmoor" --screen 1024x768
-check fails Usage "$bin/quillmoor" --param generateSchema=1
-check fails Usage "$bin/quillmoor-dev" --param generateSchema
+# A wrong command line ends with 2, the usual status of a usage error, and says what is wrong; --help ends well.
+while IFS='|' read -r program line text; do
+    # Unquoted, the line splits into its words.
+    check 2 "$text" "$bin/$program" $line
+done <<'EOF'
+quillmoor|--screen 1024x768|--screen: 1024x768 not in
+quillmoor|--param generateSchema=1|not expected: generateSchema=1 --param
+quillmoor|--screen|--screen: 1 required WxH
+quillmoor|extra|not expected: extra
+quillmoor-dev|--param generateSchema|--param: needs a '='
+quillmoor-dev|--fullscreen=maybe|--fullscreen = maybe
+quillmoor-drive||SCRIPT is required
+quillmoor-drive|--seed x a.drive|Could not convert: --seed = x
+quillmoor-drive|--nothere a.drive|not expected: --nothere
+quillmoor-drive|a.drive b.drive|not expected: b.drive
+quillmoor-bench|--nothere|unrecognized command-line flag: --nothere
+quillmoor-bench|--benchmark_repetitions=x|expected to be a 32-bit integer
+quillmoor-bench|--benchmark_format=xml|
+quillmoor-write-level||Usage: quillmoor-write-level FILE
+EOF
+for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter; do
+    check ok '' "$bin/${row%:*}" --help
+    [[ $(<"$work/out") == *"${row#*:}"* ]] || { echo "${row%:*} --help did not offer ${row#*:}." && failures=$((failures + 1)); }
+done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
 check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX' --bare --screen 800x480
@@ -35,6 +60,20 @@ echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.com
       </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
 check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
 printed 8
+
+# A script that cannot be read is named, with the cause that the system gives.
+mkdir "$work/folder"
+cp "$work/box.xml" "$work/locked.drive" && chmod 000 "$work/locked.drive"
+while IFS='|' read -r script cause; do
+    # Nothing is closed to root.
+    [[ $script != locked.drive ]] || ((EUID != 0)) || continue
+    check 1 "Cannot read the script $work/$script: $cause" "$bin/quillmoor-drive" "$work/$script"
+done <<'EOF'
+nothere.drive|No such file or directory
+folder|Is a directory
+box.xml/a.drive|Not a directory
+locked.drive|Permission denied
+EOF
 
 # Each kind of file, cut short or missing, is named. Without its descriptors or its level the game ends.
 cp -r "$bin/../assets" "$work/assets"

@@ -2,6 +2,7 @@
 
 #include "engine/debug/Logger.h"
 #include "game/Quillmoor.h"
+#include "game/launch/CommandLine.h"
 #include "game/launch/ScreenSize.h"
 #include "game/launch/StandardErrorAppender.h"
 #include "platform/stage/DesktopHost.h"
@@ -76,7 +77,8 @@ int launch(int argc, char** argv, Configuration configuration)
     CLI::App commandLine("Quillmoor: ride down the slope, catch the snowflakes and keep your stoke.");
     LaunchOptions options;
     declareOptions(commandLine, options, configuration);
-    CLI11_PARSE(commandLine, argc, argv);
+    if (const std::optional<int> status = parseCommandLine(commandLine, argc, argv))
+        return *status;
 
     const auto [status, failure] = play(options, configuration);
     // Only once the runtime has let go of the system's devices and signals can the player end the program
