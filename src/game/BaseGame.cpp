@@ -4,12 +4,14 @@
 #include "engine/EngineTypes.h"
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/core/levels/LevelManager.h"
+#include "engine/resource/ImageResource.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
 #include "engine/serialization/Serializer.h"
 #include "game/EmbeddedResources.h"
 #include "game/classLists/ClassLists.h"
 #include "game/content/EntityCallBacks.h"
+#include "game/content/Level.h"
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/io/AssetFolder.h"
@@ -133,6 +135,10 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
         for (const std::string& file : *files)
             if (!DVE::templateManager().hasFile(file))
                 return cannotRead(file);
+    for (const std::string& picture : picturesARunNeeds())
+        if (const auto image = DVE::resourceManager().getResource(picture, classOf<ImageResource>());
+            image && image->didFail())
+            return cannotRead(picture);
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

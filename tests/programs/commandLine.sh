@@ -75,18 +75,19 @@ box.xml/a.drive|Not a directory
 locked.drive|Permission denied
 EOF
 
-# Each kind of file, cut short or missing, is named. Without its descriptors or its level the game ends.
+# Each kind of file, cut short or missing, is named. Without its descriptors, its level or its first atlas the game
+# ends.
 cp -r "$bin/../assets" "$work/assets"
-for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
+for file in ATLAS_TWO.json ATLAS_TWO.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
 rm "$work/assets/Tips.png"
 check ok Tips.png drive 'frames 60' --assets "$work/assets"
-for file in ATLAS_TWO.json ATLAS_ONE.png SkySM.gtex Track.fnt WooHoo.mp3; do
+for file in ATLAS_TWO.json ATLAS_TWO.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
-for file in level0.dvelevel GlobalsDescriptor.xml LevelsDescriptor.xml; do
-    cp "$bin/../assets/levels/"* "$work/assets/levels/"
-    truncate -s 50 "$work/assets/levels/$file"
-    check fails "could not read levels/$file in $work/assets." drive 'frames 60' --assets "$work/assets"
+for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    truncate -s 50 "$work/assets/$file"
+    check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
 
 exit $((failures > 0))

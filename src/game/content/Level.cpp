@@ -71,6 +71,13 @@ Templates spawnedTemplates()
     return {thrownSnowball()};
 }
 
+std::vector<std::string> picturesARunNeeds()
+{
+    // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
+    // follow the title page: without it there is nothing to steer, and nothing to press once paused.
+    return {std::string(atlasOne) + ".png"};
+}
+
 dve::XmlNode levelDocument()
 {
     const dve::XmlNode level = dve::XmlNode::create("things");

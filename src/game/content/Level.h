@@ -10,6 +10,9 @@ Templates placedTemplates();
 /// Those that only rules bring into being.
 Templates spawnedTemplates();
 
+/// The pictures without which a run cannot be played at all, so that the game does not start without them.
+std::vector<std::string> picturesARunNeeds();
+
 /// The root element of the level file.
 dve::XmlNode levelDocument();
 

@@ -37,10 +37,11 @@ Ref<RigidShape> RigidShape::polygon(std::span<const Point> vertices)
     if (vertices.size() < 3 || !std::ranges::all_of(vertices, &Point::isFinite))
         return nullptr;
 
-    std::vector<cpVect> hull(vertices.size());
+    // The hull's reduction reads the vertex after the last one that it is given, so the list has a spare.
+    std::vector<cpVect> hull(vertices.size() + 1);
     std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
     const int count =
-        cpConvexHull(static_cast<int>(hull.size()), hull.data(), hull.data(), nullptr, finestDetail);
+        cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr, finestDetail);
     if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
         return nullptr;
 

@@ -146,6 +146,15 @@ Datum& Template::picture(const std::string& fileName, const Look& look)
     return renderer("SpriteRendererG2D", look).with("mouseEnabled", false).with("fileName", fileName);
 }
 
+Datum& Template::touchablePicture(const std::string& fileName, const Look& look)
+{
+    const std::string area = "TouchArea";
+    _components.at(_spatialName).with("spriteForPointChecks", ComponentLink{{}, area});
+    shape(area, 0x33FFFF, look);
+    rule(area + "Scale").then(keep("@" + area + ".scale", valueOf("@Renderer.scale")));
+    return picture(fileName, look);
+}
+
 Datum& Template::scrollingPicture(const std::string& fileName, Point scrollSpeed, const Look& look)
 {
     return renderer("ScrollingBitmapRendererG2D", look)
@@ -159,7 +168,12 @@ Datum& Template::scrollingPicture(const std::string& fileName, Point scrollSpeed
 
 Datum& Template::rectangle(int color, const Look& look)
 {
-    return renderer("BitmapShapeRendererG2D", look)
+    return shape("Renderer", color, look);
+}
+
+Datum& Template::shape(const std::string& name, int color, const Look& look)
+{
+    return renderer("BitmapShapeRendererG2D", look, name)
         .with("alpha", 0)
         .with("isSquare", true)
         .with("isCircle", false)
@@ -241,10 +255,10 @@ Datum& Template::spatial(const char* name, const std::string& type, const Placem
         .with("angularVelocity", 0);
 }
 
-Datum& Template::renderer(const std::string& kind, const Look& look)
+Datum& Template::renderer(const std::string& kind, const Look& look, const std::string& name)
 {
     const std::string spatialPath = "@" + _spatialName;
-    return component("Renderer", "com.dorvik.gpu2D." + kind)
+    return component(name, "com.dorvik.gpu2D." + kind)
         .with("ignoreTimeScale", _ignoresTimeScale)
         .with("layerIndex", look.layer.index)
         .with("zIndex", look.zIndex)

@@ -34,6 +34,10 @@ public:
     // Each adds the component "Renderer", which follows the spatial; so give that first.
     Datum& sprite(Frame frame, const Look& look);
     Datum& picture(const std::string& fileName, const Look& look);
+    /// A picture that takes touches over the whole of its place, even when its file cannot be read: a
+    /// renderer without its picture answers no point check, so an invisible rectangle, "TouchArea", lies
+    /// where the picture does, at the picture's scale, and answers them in its stead.
+    Datum& touchablePicture(const std::string& fileName, const Look& look);
     Datum& scrollingPicture(const std::string& fileName, Point scrollSpeed, const Look& look);
     /// Starts hidden, whatever the look says, but takes touches all the same.
     Datum& rectangle(int color, const Look& look);
@@ -56,7 +60,8 @@ private:
     };
 
     Datum& spatial(const char* name, const std::string& type, const Placement& placement);
-    Datum& renderer(const std::string& kind, const Look& look);
+    Datum& renderer(const std::string& kind, const Look& look, const std::string& name = "Renderer");
+    Datum& shape(const std::string& name, int color, const Look& look);
 
     std::string _name;
     bool _ignoresTimeScale;

@@ -15,7 +15,8 @@ Template pauseButton()
 
     Template button("NewPauseBtn", WhilePaused::Runs);
     button.place({{1780, -120}, {200, 200}});
-    button.picture(
+    // Touched on its picture, the button could not pause a run without PauseButton.png.
+    button.touchablePicture(
         "PauseButton.png",
         {.layer = upperOverlay, .zIndex = 0, .pivot = {100, 100}, .scale = uniform(0.8), .alpha = 0.4});
     onScreen(button, Screen::Large, "Logic_LRG").whenAll(alive).then(dropIn("1780", -120, 120));

@@ -44,7 +44,9 @@ Template tipsPage()
 {
     Template page("TipsPage", WhilePaused::Runs);
     page.place({{4.7, -2300}, {1920, 1080}});
-    page.picture("Tips.png", {.layer = upperOverlay, .zIndex = 10, .alpha = 0});
+    // Touched on its picture, the page would never go without Tips.png, and Resume and Quit would stay
+    // locked.
+    page.touchablePicture("Tips.png", {.layer = upperOverlay, .zIndex = 10, .alpha = 0});
     page.property("startingXPosition", 0).property("startingYPosition", 0);
     onScreen(page, Screen::Medium, "Logic_Position_MED").then(scaleTo(0.67));
     onScreen(page, Screen::Small, "Logic_Position_Small").then(scaleTo({0.42, 0.445}));

@@ -4,19 +4,24 @@ namespace quillmoor {
 
 namespace {
 
-Template fullScreenPage(const char* name, WhilePaused whilePaused, Point position, const char* image,
-                        int zIndex)
+/// Both pages hang from the middle of their top edge.
+Template fullScreenPage(const char* name, WhilePaused whilePaused, Point position)
 {
     Template page(name, whilePaused);
     page.place({position, {1920, 1080}});
-    page.picture(image, {.layer = upperOverlay, .zIndex = zIndex, .pivot = {960, 0}, .alpha = 0});
     return page;
+}
+
+Look pageLook(int zIndex)
+{
+    return {.layer = upperOverlay, .zIndex = zIndex, .pivot = {960, 0}, .alpha = 0};
 }
 
 /// Its x tells the rest of the game whether the title page is up.
 Template titlePicture()
 {
-    Template page = fullScreenPage("FrontBG", WhilePaused::Runs, {957, 0}, "FrontPage.png", 11);
+    Template page = fullScreenPage("FrontBG", WhilePaused::Runs, {957, 0});
+    page.picture("FrontPage.png", pageLook(11));
     onMediumScreen(page).then(scaleTo(0.67));
     onSmallScreen(page).then(scaleTo(0.45));
     page.rule("SetPosition").then(set("@BasicSpatial.x", expr("Game.Screen.width /2")).named("Position"));
@@ -81,7 +86,9 @@ Template howToPage()
         return set("#Globals.Data.HowToPage", flag).named("ToggleScreenLock");
     };
 
-    Template page = fullScreenPage("HowToScreen", WhilePaused::Stops, {-2400, -4}, "Hows.png", 19);
+    Template page = fullScreenPage("HowToScreen", WhilePaused::Stops, {-2400, -4});
+    // Touched on its picture, the page would never go without Hows.png, and Play would stay locked.
+    page.touchablePicture("Hows.png", pageLook(19));
     onScreen(page, Screen::Medium, "Position_MED").then(scaleTo(0.67));
     onScreen(page, Screen::Small, "Position_SML").then(scaleTo(0.45));
     page.rule("HideAds").whenAll(above("@BasicSpatial.x", 0)).then(hideBanner());
