@@ -19,6 +19,25 @@ damage() {
     esac
 }
 
+# Runs the game on the assets in $work/assets, where NAME is damaged as HOW says, and notes what went wrong.
+play() {
+    local name=$1 how=$2 status problem=
+    timeout 120 "$bin/quillmoor-drive" --assets "$work/assets" - <<<'frames 60' >/dev/null 2>"$work/err"
+    status=$?
+    if ((status >= 124)); then
+        problem="crashed or hung (status $status)"
+    elif grep -q 'Sanitizer\|runtime error' "$work/err"; then
+        problem="tripped the sanitizer"
+    # Sound frames carry no checksum, so scrambled sound may just play as noise.
+    elif ! grep -qF "$name" "$work/err" && ! [[ $how == scramble && $name == *.mp3 ]]; then
+        problem="was not named"
+    fi
+    if [[ -n $problem ]]; then
+        echo "With $name damaged ($how), the game $problem. It said:" && cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
 for how in cut scramble; do
     for original in "$bin"/../assets/*.* "$bin"/../assets/levels/*; do
         name=$(basename "$original")
@@ -26,23 +45,15 @@ for how in cut scramble; do
         [[ $name != Default-Landscape.png ]] || continue
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
         damage "$how" "$work/assets/${original#"$bin/../assets/"}"
-
-        timeout 120 "$bin/quillmoor-drive" --assets "$work/assets" - <<<'frames 60' >/dev/null 2>"$work/err"
-        status=$?
-        problem=
-        if ((status >= 124)); then
-            problem="crashed or hung (status $status)"
-        elif grep -q 'Sanitizer\|runtime error' "$work/err"; then
-            problem="tripped the sanitizer"
-        # Sound frames carry no checksum, so scrambled sound may just play as noise.
-        elif ! grep -qF "$name" "$work/err" && ! [[ $how == scramble && $name == *.mp3 ]]; then
-            problem="was not named"
-        fi
-        if [[ -n $problem ]]; then
-            echo "With $name damaged ($how), the game $problem. It said:" && cat "$work/err"
-            failures=$((failures + 1))
-        fi
+        play "$name" "$how"
     done
 done
+
+# A crafted GIF in place of a picture, of the kind that once made a reader free memory it never had.
+rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+base64 -d >"$work/assets/Tips.png" <<<'R0lGODlhFAMBBABtNQAsDAAAABcA/x8ACK8XcvsolOKj9hp1mK+4bPQLBAEAAABs9AsEBAA7dfm4bPQLBAQAO68Xcvsol'\
+'OKj9hp1+bhsAAEEBAA7HZivXhzNUq7UIh0EADty+yiU4qP2GnX5uGz0CwQEADuvF3L7KAsEBAA7rxd1+bhs9AsEBAAAAAAAAAAABiiU4qP2GnX5uCiU4qP2'\
+'GnX5uGz0CwQEADsdmK8XcvsolOKj9hp1+bj0CwQEADuvF3Js9AsEBAA7'
+play Tips.png "a crafted GIF"
 
 exit $((failures > 0))

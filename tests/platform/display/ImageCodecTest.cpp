@@ -1,10 +1,10 @@
 #include "platform/display/ImageCodec.h"
 
+#include "platform/display/ImageReading.h"
 #include "platform/io/Files.h"
 #include "support/TemporaryFolder.h"
 
-#include <SDL.h>
-#include <atomic>
+#include <fstream>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -63,48 +63,60 @@ TEST(ImageCodec, RefusesTruncatedCorruptAndOversizedFiles)
     EXPECT_THROW(decodeCompressedTexture(claiming), FormatError);
 }
 
-/// While it lives, notes the largest block that SDL, and the decoders through it, ask of the heap, and
-/// refuses any large one instead of handing it out.
-class SdlAllocationWatch {
+/// While it lives, notes the largest block of picture memory that the readers ask for, and refuses any large
+/// one instead of handing it out; and how far the process's peak of resident memory rises, which counts the
+/// libraries' own memory too.
+class MemoryWatch {
 public:
     static constexpr std::size_t large = std::size_t{1} << 20;
+    static constexpr std::size_t largeRise = std::size_t{32} << 20;
 
-    SdlAllocationWatch()
+    MemoryWatch()
     {
-        SDL_GetMemoryFunctions(&_malloc, &_calloc, &_realloc, &_free);
-        _largest = 0;
-        SDL_SetMemoryFunctions(watchedMalloc, watchedCalloc, watchedRealloc, _free);
+        pictureMemoryWatch = [this](std::size_t size) {
+            _largest = std::max(_largest, size);
+            if (size >= large)
+                throw std::bad_alloc();
+        };
+        std::ofstream("/proc/self/clear_refs") << "5";
+        _startingPeak = residentPeak();
     }
-    SdlAllocationWatch(const SdlAllocationWatch&) = delete;
-    ~SdlAllocationWatch() { SDL_SetMemoryFunctions(_malloc, _calloc, _realloc, _free); }
+    MemoryWatch(const MemoryWatch&) = delete;
+    ~MemoryWatch() { pictureMemoryWatch = nullptr; }
 
     std::size_t largest() const { return _largest; }
+    std::size_t peakRise() const { return residentPeak() - _startingPeak; }
 
 private:
-    static bool allowed(std::size_t size)
+    static std::size_t residentPeak()
     {
-        std::size_t seen = _largest;
-        while (size > seen && !_largest.compare_exchange_weak(seen, size)) {
-        }
-        return size < large;
-    }
-    static void* watchedMalloc(std::size_t size) { return allowed(size) ? _malloc(size) : nullptr; }
-    static void* watchedCalloc(std::size_t count, std::size_t size)
-    {
-        return size == 0 || (count <= SIZE_MAX / size && allowed(count * size)) ? _calloc(count, size)
-                                                                                : nullptr;
-    }
-    static void* watchedRealloc(void* block, std::size_t size)
-    {
-        return allowed(size) ? _realloc(block, size) : nullptr;
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("VmHWM:"))
+                return std::stoul(line.substr(6)) * 1024;
+        throw Error("The process's peak of resident memory is not known.");
     }
 
-    static inline SDL_malloc_func _malloc;
-    static inline SDL_calloc_func _calloc;
-    static inline SDL_realloc_func _realloc;
-    static inline SDL_free_func _free;
-    static inline std::atomic<std::size_t> _largest;
+    std::size_t _largest = 0;
+    std::size_t _startingPeak = 0;
 };
+
+Bytes fromBase64(std::string_view text)
+{
+    constexpr std::string_view digits = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    Bytes bytes;
+    std::uint32_t bits = 0;
+    int count = 0;
+    for (const char digit : text.substr(0, text.find('='))) {
+        bits = bits << 6 | static_cast<std::uint32_t>(digits.find(digit));
+        count += 6;
+        if (count >= 8) {
+            count -= 8;
+            bytes.push_back(static_cast<std::uint8_t>(bits >> count));
+        }
+    }
+    return bytes;
+}
 
 Bytes pngClaiming(std::uint32_t width, std::uint32_t height)
 {
@@ -164,9 +176,9 @@ Bytes jpegSegment(std::uint8_t marker, const Bytes& content)
 }
 
 /// A grey baseline frame, one scan of it and the end, as far as the decoder reads before it allocates.
-Bytes jpegFrame(std::uint16_t width, std::uint16_t height)
+Bytes jpegFrame(std::uint16_t width, std::uint16_t height, std::uint8_t bits = 8)
 {
-    return joined({jpegSegment(0xC0, joined({{8}, bigEndian(height), bigEndian(width), {1, 1, 0x11, 0}})),
+    return joined({jpegSegment(0xC0, joined({{bits}, bigEndian(height), bigEndian(width), {1, 1, 0x11, 0}})),
                    jpegSegment(0xDA, {1, 1, 0, 0, 63, 0}),
                    {0, 0, 0xFF, 0xD9}});
 }
@@ -188,7 +200,7 @@ struct Claim {
     const char* message;
 };
 
-TEST(ImageCodec, RefusesAPictureTooLargeBeforeAllocatingIt)
+TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
 {
     const std::vector<Claim> claims{
         {"GIF whose picture is larger than its screen", gifFile({gifPicture(65535, 65535)}),
@@ -203,23 +215,66 @@ TEST(ImageCodec, RefusesAPictureTooLargeBeforeAllocatingIt)
         // the small picture's block for stray bytes.
         {"GIF whose graphic control extension starts empty",
          gifFile({{'!', 0xF9, 0, 1}, gifPicture(3, 1), gifPicture(40000, 40000)}),
-         "An image cannot be 40000 by 40000 pixels."},
+         "The image cannot be read: Wrong record type detected"},
+        {"GIF that another reader freed memory on",
+         fromBase64("R0lGODlhFAMBBABtNQAsDAAAABcA/"
+                    "x8ACK8XcvsolOKj9hp1mK+4bPQLBAEAAABs9AsEBAA7dfm4bPQLBAQAO68XcvsolOKj"
+                    "9hp1+bhsAAEEBAA7HZivXhzNUq7UIh0EADty+yiU4qP2GnX5uGz0CwQEADuvF3L7KAsEBAA7rxd1+"
+                    "bhs9AsEBAAAAAAAAAAA"
+                    "BiiU4qP2GnX5uCiU4qP2GnX5uGz0CwQEADsdmK8XcvsolOKj9hp1+bj0CwQEADuvF3Js9AsEBAA7"),
+         "The image cannot be read: Wrong record type detected"},
+        {"SVG behind a GIF signature",
+         fromBase64("R0lGODl4AQEBAQEBATs8c3ZnIHhtbG5zPSJodHRwOi8vd3d3LnczLm9yZy8yMDAwL3N2ZyIgd2lkdGg9IjEwMCIg"
+                    "aGVpZ2h0"
+                    "PSIxMDAiPjxyZWN0IHdpZHRoPSIxMDAiIGhlaWdodD0iMTAwIiBmaWxsPSJyZWQiLz48L3N2Zz4="),
+         "The file is not a PNG, JPEG or GIF image."},
+        {"SVG behind a JPEG signature",
+         joined({{0xFF, 0xD8},
+                 toBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="20000" height="20000">)"
+                         R"(<rect width="20000" height="20000" fill="red"/></svg>)")}),
+         "The file is not a PNG, JPEG or GIF image."},
+        // The first picture's code size is no size at all, and the second claims the largest screen.
+        {"GIF whose first picture is damaged",
+         fromBase64("R0lGODlhAQABAIAAAAAAAP///ywAAAAAAQABAAANAkQBACwAAAAAQJxAnAACAkQBADs="),
+         "The GIF file is cut short or damaged."},
+        {"GIF of 8192 by 8192 pixels in 35 bytes",
+         fromBase64("R0lGODlhACAAIIAAAAAAAP///ywAAAAAACAAIAACAkQBADs="),
+         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
         {"PNG", pngClaiming(65535, 65535), "An image cannot be 65535 by 65535 pixels."},
+        {"PNG of 8192 by 8192 pixels in 69 bytes", pngClaiming(8192, 8192),
+         "The PNG file is too small to hold a picture of 8192 by 8192 pixels."},
         {"JPEG", joined({{0xFF, 0xD8}, jpegFrame(65000, 65000)}),
          "An image cannot be 65000 by 65000 pixels."},
+        // A frame of 65000 by 65000 pixels, a stuffed zero byte, and then a second frame of one pixel.
+        {"JPEG whose first frame is followed by a stuffed byte",
+         fromBase64(
+             "/9j/AAAg/8AACwj96P3oAQERAP/gACoAAAAAAAAAAAAAAAAA/8AACwgAAQABAQERAP/aAAgBAQAAPwAAAAAA/9sAQwAB"
+             "AQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEB/"
+             "9oACAEBAAA/"
+             "AAAAAAAAAAAAAAAAAAAAAAD/2Q=="),
+         "The image cannot be read: Corrupt JPEG data: 4 extraneous bytes before marker 0xc0"},
+        {"JPEG of 8192 by 8192 pixels in 112 bytes",
+         fromBase64(
+             "/9j/"
+             "2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQH/"
+             "wAALCCAAIAABAREA/9oACAEBAAA/AAAAAAAAAAAAAAAAAAAAAAD/2Q=="),
+         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+        {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
+         "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
          "An image cannot be 65000 by 65000 pixels."},
     };
     for (const Claim& claim : claims) {
         SCOPED_TRACE(claim.name);
-        const SdlAllocationWatch watch;
+        const MemoryWatch watch;
         try {
             decodeImage(claim.file);
             ADD_FAILURE() << "The picture was read.";
         } catch (const FormatError& error) {
             EXPECT_STREQ(error.what(), claim.message);
         }
-        EXPECT_LT(watch.largest(), SdlAllocationWatch::large);
+        EXPECT_LT(watch.largest(), MemoryWatch::large);
+        EXPECT_LT(watch.peakRise(), MemoryWatch::largeRise);
     }
 }
 
@@ -255,14 +310,40 @@ void run(const std::string& command)
         throw Error("This failed: " + command);
 }
 
-/// Writes the source picture in the form that ImageMagick's options give.
-Bytes imageMagickFile(const TemporaryFolder& folder, const Bytes& source, const std::string& options,
-                      const char* name)
+/// ImageMagick's input of the source picture.
+std::string sourceInput(const TemporaryFolder& folder, const Bytes& source)
 {
     const auto sourceFile = folder.write("source.rgba", asText(source));
-    run(fmt::format("convert -size {}x{} -depth 16 -endian MSB 'rgba:{}' {} '{}'", sourceWidth, sourceHeight,
-                    sourceFile.string(), options, (folder.path() / name).string()));
+    return fmt::format("-size {}x{} -depth 16 -endian MSB 'rgba:{}'", sourceWidth, sourceHeight,
+                       sourceFile.string());
+}
+
+/// Writes ImageMagick's input in the form that its options give.
+Bytes imageMagickFile(const TemporaryFolder& folder, const std::string& input, const std::string& options,
+                      const char* name)
+{
+    run(fmt::format("convert {} {} '{}'", input, options, (folder.path() / name).string()));
     return readFile(folder.path() / name);
+}
+
+/// A file that ImageMagick writes, and that jpegtran then recodes where ImageMagick does not write the kind.
+struct MadeFile {
+    const char* name;
+    const char* options;
+    const char* file;
+    const char* recoding = nullptr;
+};
+
+Bytes madeFile(const TemporaryFolder& folder, const std::string& input, const MadeFile& made)
+{
+    const Bytes file = imageMagickFile(folder, input, made.options, made.file);
+    if (!made.recoding)
+        return file;
+    const auto path = folder.path() / made.file;
+    const auto recoded = folder.path() / "recoded";
+    run(fmt::format("jpegtran {} -outfile '{}' '{}'", made.recoding, recoded.string(), path.string()));
+    std::filesystem::rename(recoded, path);
+    return readFile(path);
 }
 
 /// ImageMagick's reading of the first picture in the file, premultiplied as the decoder's is. Its own eight
@@ -333,7 +414,7 @@ TEST(ImageCodec, ReadsEveryKindOfPngAsImageMagickDoes)
         const std::string type = kind.colorType == 3 && kind.alpha != Alpha::Opaque
                                      ? "-type PaletteAlpha"
                                      : fmt::format("-define png:color-type={}", kind.colorType);
-        const Bytes file = imageMagickFile(folder, sourcePicture(kind.grey, kind.alpha),
+        const Bytes file = imageMagickFile(folder, sourceInput(folder, sourcePicture(kind.grey, kind.alpha)),
                                            fmt::format("{} -define png:bit-depth={} -interlace {}", type,
                                                        kind.bitDepth, kind.interlaced ? "PNG" : "None"),
                                            "kind.png");
@@ -355,25 +436,51 @@ TEST(ImageCodec, ReadsEveryKindOfPngAsImageMagickDoes)
 
 TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
 {
-    struct Kind {
-        const char* name;
-        const char* options;
-        const char* file;
-    };
+    using Kind = MadeFile;
     const std::array kinds{
-        Kind{"GIF with a transparent colour, a comment and a second picture",
-             "-set comment 'made here' \\( +clone -negate \\)", "kind.gif"},
+        Kind{"animated GIF with a transparent colour and a comment",
+             "-set comment 'made here' \\( +clone -negate \\) -set delay 10 -loop 0", "kind.gif"},
         Kind{"interlaced GIF", "-interlace GIF", "kind.gif"},
+        Kind{"opaque GIF", "-alpha off", "kind.gif"},
         Kind{"JPEG with a comment", "-alpha off -set comment 'made here'", "kind.jpg"},
         Kind{"progressive JPEG", "-alpha off -interlace JPEG", "kind.jpg"},
+        Kind{"grey JPEG", "-alpha off -colorspace Gray", "kind.jpg"},
+        Kind{"JPEG of colours sampled at half the size", "-alpha off -sampling-factor 2x2", "kind.jpg"},
+        // ImageMagick writes the inks as YCCK, with Adobe's inverted channels.
+        Kind{"CMYK JPEG", "-alpha off -colorspace CMYK", "kind.jpg"},
+        Kind{"progressive CMYK JPEG", "-alpha off -colorspace CMYK -interlace JPEG", "kind.jpg"},
+        Kind{"arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic"},
+        Kind{"progressive arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic -progressive"},
     };
     const TemporaryFolder folder;
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const auto decoded =
-            decodeImage(imageMagickFile(folder, sourcePicture(false, Alpha::Key), kind.options, kind.file));
+            decodeImage(madeFile(folder, sourceInput(folder, sourcePicture(false, Alpha::Key)), kind));
         EXPECT_EQ(decoded->rect(), Rectangle(0, 0, sourceWidth, sourceHeight));
         EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, kind.file)), "");
+    }
+}
+
+/// A picture of one colour is the one that its format shrinks the most, so a reader's check that the file is
+/// large enough for its picture must still let it through.
+TEST(ImageCodec, ReadsPicturesOfOneColourThatShrinkTheMost)
+{
+    using Kind = MadeFile;
+    const std::array kinds{
+        Kind{"PNG of one bit", "-colorspace Gray -define png:color-type=0 -define png:bit-depth=1",
+             "flat.png"},
+        Kind{"GIF", "", "flat.gif"},
+        Kind{"grey JPEG", "-colorspace Gray", "flat.jpg"},
+        Kind{"progressive grey JPEG", "-colorspace Gray -interlace JPEG", "flat.jpg"},
+        Kind{"arithmetic-coded JPEG", "-colorspace Gray", "flat.jpg", "-arithmetic"},
+    };
+    const TemporaryFolder folder;
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const auto decoded = decodeImage(madeFile(folder, "-size 8192x256 xc:white", kind));
+        EXPECT_EQ(decoded->rect(), Rectangle(0, 0, 8192, 256));
+        EXPECT_EQ(std::ranges::count(decoded->pixels(), 0xFFFFFFFF), 8192 * 256);
     }
 }
 

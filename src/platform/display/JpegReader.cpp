@@ -1,0 +1,177 @@
+#include "platform/display/ImageReading.h"
+
+#include <csetjmp>
+#include <cstdio>
+// jpeglib.h needs the standard library's types declared before it.
+#include <jpeglib.h>
+// The names of libjpeg's messages, which need jpeglib.h.
+#include <jerror.h>
+
+namespace dve {
+
+namespace {
+
+/// A JPEG file being read from memory. libjpeg reports an error by jumping back to where reading began, so
+/// the steps that may fail hold nothing that would need destroying. A warning is taken as an error: libjpeg
+/// warns of damaged data, and of data that ends too soon, and would carry on with a picture made up where the
+/// data failed.
+class JpegReading {
+public:
+    explicit JpegReading(ByteSpan file)
+    {
+        _decompress.err = jpeg_std_error(&_errors);
+        _errors.error_exit = onError;
+        _errors.emit_message = onMessage;
+        _decompress.client_data = this;
+        if (setjmp(_jump)) {
+            jpeg_destroy_decompress(&_decompress);
+            fail();
+        }
+        jpeg_create_decompress(&_decompress);
+        jpeg_mem_src(&_decompress, file.data(), file.size());
+    }
+    JpegReading(const JpegReading&) = delete;
+    ~JpegReading() { jpeg_destroy_decompress(&_decompress); }
+
+    /// Reads up to the first scan, and sets the reading up to give eight-bit RGBA, or the four inks of a
+    /// CMYK or YCCK picture.
+    void readHeader()
+    {
+        if (setjmp(_jump))
+            fail();
+        jpeg_read_header(&_decompress, TRUE);
+        const bool inks =
+            _decompress.jpeg_color_space == JCS_CMYK || _decompress.jpeg_color_space == JCS_YCCK;
+        _decompress.out_color_space = inks ? JCS_CMYK : JCS_EXT_RGBA;
+    }
+
+    int width() const { return static_cast<int>(_decompress.image_width); }
+    int height() const { return static_cast<int>(_decompress.image_height); }
+
+    /// Every scan of Huffman-coded data gives each block of eight by eight samples of its components at least
+    /// one bit, and the first scan covers one component at least.
+    double leastSize() const
+    {
+        double fewestBlocks = INFINITY;
+        for (int index = 0; index < _decompress.num_components; ++index) {
+            const jpeg_component_info& component = _decompress.comp_info[index];
+            fewestBlocks = std::min(fewestBlocks, static_cast<double>(component.width_in_blocks) *
+                                                      component.height_in_blocks);
+        }
+        return fewestBlocks / 8;
+    }
+
+    /// Arithmetic coding may give a whole block for a small part of a bit, so a large picture of one colour
+    /// may be a small file. With one scan, the library's memory does not grow with the picture, and the
+    /// picture's own grows with the rows read; with more, the library holds the whole picture from the start.
+    bool mayBeSmall() { return _decompress.arith_code && !jpeg_has_multiple_scans(&_decompress); }
+
+    void start()
+    {
+        if (setjmp(_jump))
+            fail();
+        jpeg_start_decompress(&_decompress);
+    }
+
+    int rowsRead() const { return static_cast<int>(_decompress.output_scanline); }
+
+    /// Reads rows of R, G, B, A bytes into `rows` up to the picture's row `end`.
+    void readRows(std::uint8_t* rows, int end)
+    {
+        const std::size_t rowSize = std::size_t{4} * _decompress.output_width;
+        if (setjmp(_jump))
+            fail();
+        const int first = rowsRead();
+        for (JSAMPROW row = rows; rowsRead() < end; row += rowSize)
+            jpeg_read_scanlines(&_decompress, &row, 1);
+        if (_decompress.out_color_space == JCS_CMYK)
+            inksToRgba(rows, (end - first) * rowSize);
+    }
+
+    void finish()
+    {
+        if (setjmp(_jump))
+            fail();
+        jpeg_finish_decompress(&_decompress);
+    }
+
+private:
+    /// Each ink takes its share of the light that black leaves. Adobe's files, which are nearly all of them,
+    /// store how much light each ink leaves rather than how much ink there is.
+    void inksToRgba(std::uint8_t* pixels, std::size_t size) const
+    {
+        const bool inverted = _decompress.saw_Adobe_marker;
+        const auto light = [&](std::uint8_t ink) { return inverted ? ink : 0xFF - ink; };
+        for (std::uint8_t* pixel = pixels; pixel < pixels + size; pixel += 4) {
+            const unsigned black = light(pixel[3]);
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((light(pixel[channel]) * black + 127) / 255);
+            pixel[3] = 0xFF;
+        }
+    }
+
+    static JpegReading& reading(j_common_ptr common)
+    {
+        return *static_cast<JpegReading*>(common->client_data);
+    }
+
+    static void onError(j_common_ptr common)
+    {
+        JpegReading& self = reading(common);
+        if (common->err->msg_code == JERR_BAD_PRECISION)
+            std::snprintf(self._message.data(), self._message.size(),
+                          "it is a %d-bit JPEG, and only 8-bit JPEG files are read",
+                          common->err->msg_parm.i[0]);
+        else
+            common->err->format_message(common, self._message.data());
+        std::longjmp(self._jump, 1);
+    }
+
+    /// The level is below zero for a warning, and above it for tracing.
+    static void onMessage(j_common_ptr common, int level)
+    {
+        const auto code = common->err->msg_code;
+        const bool harmless = code == JWRN_JFIF_MAJOR || code == JWRN_BOGUS_ICC;
+        if (level < 0 && !harmless)
+            onError(common);
+    }
+
+    [[noreturn]] void fail() const
+    {
+        throw FormatError(fmt::format("The image cannot be read: {}", _message.data()));
+    }
+
+    jpeg_decompress_struct _decompress{};
+    jpeg_error_mgr _errors{};
+    std::jmp_buf _jump{};
+    std::array<char, JMSG_LENGTH_MAX> _message{};
+};
+
+} // namespace
+
+Ref<BitmapData> decodeJpeg(ByteSpan file)
+{
+    JpegReading reading(file);
+    reading.readHeader();
+    const int width = reading.width();
+    const int height = reading.height();
+    checkPictureSize(width, height);
+    if (!reading.mayBeSmall())
+        checkFileHolds("JPEG", file.size(), reading.leastSize(), width, height);
+    reading.start();
+
+    // The memory grows with the rows that the data gives, twice as many rows each time.
+    const std::size_t rowSize = std::size_t{4} * width;
+    Bytes rgba;
+    while (reading.rowsRead() < height) {
+        const int rows = std::min(height, std::max(16, 2 * reading.rowsRead()));
+        Bytes more = pictureMemory(rows * rowSize);
+        std::ranges::copy(rgba, more.begin());
+        rgba = std::move(more);
+        reading.readRows(rgba.data() + reading.rowsRead() * rowSize, rows);
+    }
+    reading.finish();
+    return bitmapOfRgba(width, height, rgba, premultiply);
+}
+
+} // namespace dve

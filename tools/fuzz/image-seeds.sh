@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Writes small pictures of each kind that the image reader takes into FOLDER/png, FOLDER/gif and FOLDER/jpeg, one
+# corpus for each format, as ImageMagick (and jpegtran, for what ImageMagick does not write) make them.
+set -euo pipefail
+folder=$1
+mkdir -p "$folder"/{png,gif,jpeg}
+source="$folder/source.png"
+convert -size 9x7 gradient:'#FF000080-#0000FF' -fill '#00FF00' -draw 'point 4,3' "$source"
+
+# Each kind is written as NAME, with ImageMagick's options after it.
+write() {
+    local format=$1 name=$2
+    shift 2
+    convert "$source" "$@" "$folder/$format/$name.$format"
+}
+write png grey-1-bit -colorspace Gray -define png:color-type=0 -define png:bit-depth=1
+write png grey-alpha-16-bit -colorspace Gray -define png:color-type=4 -define png:bit-depth=16
+write png rgb -define png:color-type=2 -define png:bit-depth=8
+write png rgba-16-bit -define png:color-type=6 -define png:bit-depth=16
+write png palette-alpha -type PaletteAlpha
+write png interlaced -interlace PNG
+
+write gif opaque -alpha off
+write gif interlaced -interlace GIF
+write gif animated -set comment seed \( +clone -negate \) -set delay 10 -loop 0
+
+write jpeg baseline -alpha off
+write jpeg subsampled -alpha off -sampling-factor 2x2
+write jpeg progressive -alpha off -interlace JPEG
+write jpeg grey -alpha off -colorspace Gray
+write jpeg cmyk -alpha off -colorspace CMYK
+jpegtran -arithmetic -outfile "$folder/jpeg/arithmetic.jpeg" "$folder/jpeg/baseline.jpeg"
+jpegtran -arithmetic -progressive -outfile "$folder/jpeg/arithmetic-progressive.jpeg" "$folder/jpeg/baseline.jpeg"
+rm "$source"
