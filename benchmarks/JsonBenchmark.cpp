@@ -7,6 +7,12 @@
 namespace dve::bench {
 namespace {
 
+/// Ten times the items should take ten times as long.
+void atTwoSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(10'000)->Arg(100'000)->Unit(benchmark::kMillisecond)->Complexity(benchmark::oN);
+}
+
 /// A list of many small containers, as a large store, an atlas's frame list or a server's answer holds.
 void readManyObjects(benchmark::State& state)
 {
@@ -20,12 +26,7 @@ void readManyObjects(benchmark::State& state)
         benchmark::DoNotOptimize(parseJson(text));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
 }
-BENCHMARK(readManyObjects)
-    ->Name("Json/readManyObjects")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(readManyObjects)->Name("Json/readManyObjects")->Apply(atTwoSizes);
 
 /// One object with many members, as a store that has gathered many keys is written at every save.
 void writeManyMembers(benchmark::State& state)
@@ -40,12 +41,7 @@ void writeManyMembers(benchmark::State& state)
         written += toJson(object).size();
     state.SetBytesProcessed(static_cast<std::int64_t>(written));
 }
-BENCHMARK(writeManyMembers)
-    ->Name("Json/writeManyMembers")
-    ->Arg(10'000)
-    ->Arg(100'000)
-    ->Unit(benchmark::kMillisecond)
-    ->Complexity(benchmark::oN);
+BENCHMARK(writeManyMembers)->Name("Json/writeManyMembers")->Apply(atTwoSizes);
 
 } // namespace
 } // namespace dve::bench

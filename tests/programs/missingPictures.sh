@@ -16,78 +16,44 @@ declare -A without=(
     [MountainsSM.gtex]=plays [SkySM.gtex]=plays [SlopeSM.gtex]=plays
 )
 
+# tap X Y: a finger down and up at a point of the large screen.
+tap() { printf 'touch 0 down %s %s\nticks 3\ntouch 0 up %s %s\nticks 3\n' "$1" "$2" "$1" "$2"; }
+# The run's last stoke goes, and the game-over overlay settles.
+lose() { printf '%s\n' 'set #StokeTxt.Properties.stoke 0' 'until 60 game.currentState == "GAME_OVER"' 'frames 60'; }
+
 # On the large screen: the how-to page, a run, the pause overlay with its tips page, a game over, play again, and
 # back to the title. Every touch lies where the page or button shows itself.
-cat >"$work/tour.drive" <<'EOF'
-eval game = Entity.GlobalGameState.GameStateMachine
-touch 0 down 1040 830
-ticks 3
-touch 0 up 1040 830
-ticks 3
-until 60 Entity.HowToScreen.BasicSpatial.x == Game.Screen.width / 2
-touch 0 down 1000 540
-ticks 3
-touch 0 up 1000 540
-ticks 3
-until 60 Entity.HowToScreen.BasicSpatial.x == -2500
-touch 0 down 1000 540
-ticks 3
-touch 0 up 1000 540
-ticks 3
-expect game.currentState == "GAME_RUNNING"
-set #StokeTxt.Properties.stoke 50
-until 300 Entity.NewPauseBtn.BasicSpatial.y == 120
-
-# The pause button is drawn at 0.8 of its 200 pixels, from 1700 to 1860.
-touch 0 down 1690 120
-ticks 3
-touch 0 up 1690 120
-ticks 3
-expect game.currentState == "GAME_RUNNING"
-touch 0 down 1710 120
-ticks 3
-touch 0 up 1710 120
-ticks 3
-expect game.currentState == "GAME_PAUSED"
-frames 60
-touch 0 down 1646 175
-ticks 3
-touch 0 up 1646 175
-ticks 3
-expect Entity.TipsPage.BasicSpatial.y == 0 && Globals.Data.overLayer == 1
-touch 0 down 960 670
-ticks 3
-touch 0 up 960 670
-ticks 3
-expect Entity.TipsPage.BasicSpatial.y == -2300 && Globals.Data.overLayer == 0
-touch 0 down 960 670
-ticks 3
-touch 0 up 960 670
-ticks 3
-expect game.currentState == "GAME_RUNNING" && Game.Time.timeScale == 1
-
-set #StokeTxt.Properties.stoke 0
-until 60 game.currentState == "GAME_OVER"
-frames 60
-touch 0 down 1620 834
-ticks 3
-touch 0 up 1620 834
-ticks 3
-expect game.currentState == "GAME_RUNNING"
-set #StokeTxt.Properties.stoke 0
-until 60 game.currentState == "GAME_OVER"
-frames 60
-touch 0 down 300 834
-ticks 3
-touch 0 up 300 834
-ticks 3
-expect Entity.FrontBG.BasicSpatial.x == Game.Screen.width / 2
-touch 0 down 1000 540
-ticks 3
-touch 0 up 1000 540
-ticks 3
-expect game.currentState == "GAME_RUNNING"
-EOF
+{
+    echo 'eval game = Entity.GlobalGameState.GameStateMachine'
+    tap 1040 830
+    echo 'until 60 Entity.HowToScreen.BasicSpatial.x == Game.Screen.width / 2'
+    tap 1000 540
+    echo 'until 60 Entity.HowToScreen.BasicSpatial.x == -2500'
+    tap 1000 540
+    echo 'expect game.currentState == "GAME_RUNNING"'
+    echo 'set #StokeTxt.Properties.stoke 50'
+    echo 'until 300 Entity.NewPauseBtn.BasicSpatial.y == 120'
+    # The pause button is drawn at 0.8 of its 200 pixels, from 1700 to 1860.
+    tap 1690 120
+    echo 'expect game.currentState == "GAME_RUNNING"'
+    tap 1710 120
+    echo 'expect game.currentState == "GAME_PAUSED"'
+    echo 'frames 60'
+    tap 1646 175
+    echo 'expect Entity.TipsPage.BasicSpatial.y == 0 && Globals.Data.overLayer == 1'
+    tap 960 670
+    echo 'expect Entity.TipsPage.BasicSpatial.y == -2300 && Globals.Data.overLayer == 0'
+    tap 960 670
+    echo 'expect game.currentState == "GAME_RUNNING" && Game.Time.timeScale == 1'
+    lose
+    tap 1620 834
+    echo 'expect game.currentState == "GAME_RUNNING"'
+    lose
+    tap 300 834
+    echo 'expect Entity.FrontBG.BasicSpatial.x == Game.Screen.width / 2'
+    tap 1000 540
+    echo 'expect game.currentState == "GAME_RUNNING"'
+} >"$work/tour.drive"
 
 pictures=$(cd "$bin/../assets" && ls -- *.png *.gtex)
 for name in $pictures; do

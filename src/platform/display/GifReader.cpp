@@ -138,8 +138,7 @@ Ref<BitmapData> decodeGif(ByteSpan file)
     reading.readPictureBlock();
     const int width = reading.width();
     const int height = reading.height();
-    checkPictureSize(width, height);
-    checkFileHolds("GIF", reading.unread(), width * (height / greatestPixelsPerByte), width, height);
+    checkPicture("GIF", width, height, reading.unread(), width * (height / greatestPixelsPerByte));
     Bytes rgba = pictureMemory(std::size_t{4} * width * height);
     reading.readPixels(rgba.data());
     return bitmapOfRgba(width, height, rgba, premultiply);

@@ -77,8 +77,10 @@ void checkPictureSize(double width, double height)
         throw FormatError(fmt::format("An image cannot be {} by {} pixels.", width, height));
 }
 
-void checkFileHolds(std::string_view format, std::size_t fileSize, double leastSize, int width, int height)
+void checkPicture(std::string_view format, double width, double height, std::size_t fileSize,
+                  double leastSize)
 {
+    checkPictureSize(width, height);
     if (static_cast<double>(fileSize) < leastSize)
         throw FormatError(fmt::format("The {} file is too small to hold a picture of {} by {} pixels.",
                                       format, width, height));

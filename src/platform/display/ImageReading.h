@@ -15,9 +15,10 @@ namespace dve {
 constexpr std::size_t deflateGreatestShrinking = 1032;
 
 void checkPictureSize(double width, double height);
-/// Refuses a picture of `width` by `height` from a file of `fileSize` bytes where the format's coding needs
-/// at least `leastSize` bytes for it.
-void checkFileHolds(std::string_view format, std::size_t fileSize, double leastSize, int width, int height);
+/// Refuses a picture of a size that no bitmap may have, and then one of `width` by `height` from a file of
+/// `fileSize` bytes where the format's coding needs at least `leastSize` bytes for it.
+void checkPicture(std::string_view format, double width, double height, std::size_t fileSize,
+                  double leastSize);
 
 /// Memory for the pixels of a picture being read.
 Bytes pictureMemory(std::size_t size);

@@ -155,9 +155,7 @@ Ref<BitmapData> decodeJpeg(ByteSpan file)
     reading.readHeader();
     const int width = reading.width();
     const int height = reading.height();
-    checkPictureSize(width, height);
-    if (!reading.mayBeSmall())
-        checkFileHolds("JPEG", file.size(), reading.leastSize(), width, height);
+    checkPicture("JPEG", width, height, file.size(), reading.mayBeSmall() ? 0 : reading.leastSize());
     reading.start();
 
     // The memory grows with the rows that the data gives, twice as many rows each time.

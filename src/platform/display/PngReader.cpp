@@ -122,13 +122,14 @@ Ref<BitmapData> decodePng(ByteSpan file)
     checkChunks(file);
     PngReading reading(file);
     reading.readHeader();
-    checkPictureSize(reading.width(), reading.height());
-    const auto width = static_cast<int>(reading.width());
-    const auto height = static_cast<int>(reading.height());
     // Every row starts with a byte that names its filter, interlaced or not, and deflate shrinks nothing
     // more than `deflateGreatestShrinking` times.
-    const double storedSize = height + static_cast<double>(width) * height * reading.storedBits() / 8;
-    checkFileHolds("PNG", file.size(), storedSize / deflateGreatestShrinking, width, height);
+    const double storedSize =
+        reading.height() + static_cast<double>(reading.width()) * reading.height() * reading.storedBits() / 8;
+    checkPicture("PNG", reading.width(), reading.height(), file.size(),
+                 storedSize / deflateGreatestShrinking);
+    const auto width = static_cast<int>(reading.width());
+    const auto height = static_cast<int>(reading.height());
     Bytes rgba = pictureMemory(std::size_t{4} * width * height);
     reading.readPixels(rgba.data());
     return bitmapOfRgba(width, height, rgba, premultiply);
