@@ -46,12 +46,12 @@ void cannotRead(std::string_view file)
     cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
 }
 
-/// Whether the level asked for the file, of the kind that its name gives, and could not have it.
-bool failedToLoad(const std::string& file)
+/// Whether the level asked for the file, of the kind that its name gives, and could not load it or use it.
+bool cannotUse(const std::string& file)
 {
     const Class* kind = ResourceBundle::kindOfFile(file);
     const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr;
-    return resource && resource->didFail();
+    return resource && (resource->didFail() || resource->provedUnusable());
 }
 
 } // namespace
@@ -144,7 +144,7 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
             if (!DVE::templateManager().hasFile(file))
                 return cannotRead(file);
     for (const std::string& file : filesARunNeeds())
-        if (failedToLoad(file))
+        if (cannotUse(file))
             return cannotRead(file);
 }
 

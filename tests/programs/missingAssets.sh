@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Each file of the assets in turn taken away, left empty, put as a folder, or closed to reading. Where a run cannot be
-# played without it, the game ends at the start and names it; otherwise it plays a run in which every page opens and
-# closes, and says one thing: which file it could not read.
+# Each file of the assets in turn taken away, left empty, put as a folder, closed to reading, or holding what is no file
+# of its kind. Where a run cannot be played without it, the game ends at the start and names it; otherwise it plays a
+# run in which every page opens and closes, and says one thing: which file it could not read or use.
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -74,11 +74,11 @@ done
 # Root reads a file of mode 000 all the same, unless it gives up the capabilities that pass over a file's mode.
 closed=()
 ((EUID != 0)) || closed=(setpriv --bounding-set=-dac_override,-dac_read_search)
-forms=(missing empty folder unreadable)
+forms=(missing empty folder unreadable foreign)
 touch "$work/probe" && chmod 000 "$work/probe"
 if ! "${closed[@]}" true || "${closed[@]}" cat "$work/probe" 2>/dev/null; then
     echo "Skipped the unreadable files: here a file of mode 000 is read all the same."
-    forms=(missing empty folder)
+    forms=(missing empty folder foreign)
 fi
 
 # spoil FORM FILE
@@ -88,6 +88,8 @@ spoil() {
     empty) : >"$2" ;;
     folder) rm "$2" && mkdir "$2" ;;
     unreadable) chmod 000 "$2" ;;
+    # Content that every kind's reader can take in, but that is no file of its kind.
+    foreign) echo '{}' >"$2" ;;
     esac
 }
 
