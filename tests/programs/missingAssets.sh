@@ -93,52 +93,47 @@ spoil() {
     esac
 }
 
-# try FORM NAME: plays the tour on its own copy of the assets with NAME spoiled, and writes what went wrong to
-# FORM/problem.
+# try FORM NAME: plays the tour on a copy of the assets in which NAME is spoiled as FORM says, and writes what went
+# wrong to its folder's file "problem".
 try() {
     local form=$1 name=$2 status problem=
-    local copy=$work/$form/assets
-    spoil "$form" "$copy/$name"
-    "${closed[@]}" timeout 120 "$bin/quillmoor-drive" --assets "$copy" "$work/tour.drive" >"$work/$form/out" \
-        2>"$work/$form/err"
+    local run=$work/${name//\//-}.$form
+    mkdir "$run" && cp -r "$assets" "$run/assets"
+    spoil "$form" "$run/assets/$name"
+    "${closed[@]}" timeout 120 "$bin/quillmoor-drive" --assets "$run/assets" "$work/tour.drive" >"$run/out" 2>"$run/err"
     status=$?
     case ${without[$name]} in
     ends)
-        if ((status != 1)) || [[ -s $work/$form/out ]] ||
-            [[ $(tail -n 1 "$work/$form/err") != *"cannot start"*"$name"* ]]; then
+        if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != *"cannot start"*"$name"* ]]; then
             problem="did not end at the start, naming it (status $status)"
         fi
         ;;
     plays)
-        if ((status != 0)) || [[ $(wc -l <"$work/$form/err") != 1 ]] || ! grep -qF "$name" "$work/$form/err"; then
+        if ((status != 0)) || [[ $(wc -l <"$run/err") != 1 ]] || ! grep -qF "$name" "$run/err"; then
             problem="did not play with one error that names it (status $status)"
         fi
         ;;
     unread)
-        if ((status != 0)) || [[ -s $work/$form/err ]]; then
+        if ((status != 0)) || [[ -s $run/err ]]; then
             problem="did not play without a word (status $status)"
         fi
         ;;
     esac
-    [[ -z $problem ]] || { echo "With $name $form the game $problem. It said:" && cat "$work/$form/err"; } \
-        >"$work/$form/problem"
-    rm -rf "${copy:?}/$name" && cp -p "$assets/$name" "$copy/$name"
+    [[ -z $problem ]] || { echo "With $name $form the game $problem. It said:" && cat "$run/err"; } >"$run/problem"
+    rm -rf "$run/assets"
 }
 
-# Each form has its own copy of the assets, and the forms of one file run side by side.
-for form in "${forms[@]}"; do
-    mkdir "$work/$form" && cp -r "$assets" "$work/$form/assets"
-done
+# The runs go side by side on half of the cores.
+side_by_side=$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))
 for name in "${!without[@]}"; do
     for form in "${forms[@]}"; do
+        (($(jobs -rp | wc -l) < side_by_side)) || wait -n
         try "$form" "$name" &
     done
-    wait
-    for form in "${forms[@]}"; do
-        if [[ -s $work/$form/problem ]]; then
-            cat "$work/$form/problem" && failures=$((failures + 1)) && rm "$work/$form/problem"
-        fi
-    done
+done
+wait
+for problem in "$work"/*/problem; do
+    [[ ! -e $problem ]] || { cat "$problem" && failures=$((failures + 1)); }
 done
 
 exit $((failures > 0))
