@@ -4,9 +4,9 @@
 #include "engine/EngineTypes.h"
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/core/levels/LevelManager.h"
-#include "engine/resource/ImageResource.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
+#include "engine/resource/bundle/ResourceBundle.h"
 #include "engine/serialization/Serializer.h"
 #include "game/EmbeddedResources.h"
 #include "game/classLists/ClassLists.h"
@@ -44,6 +44,14 @@ std::string inAssetFolder(std::string_view file)
 void cannotRead(std::string_view file)
 {
     cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
+}
+
+/// Whether the level asked for the file, of the kind that its name gives, and could not load it or use it.
+bool cannotUse(const std::string& file)
+{
+    const Class* kind = ResourceBundle::kindOfFile(file);
+    const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr;
+    return resource && (resource->didFail() || resource->provedUnusable());
 }
 
 } // namespace
@@ -135,10 +143,9 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
         for (const std::string& file : *files)
             if (!DVE::templateManager().hasFile(file))
                 return cannotRead(file);
-    for (const std::string& picture : picturesARunNeeds())
-        if (const auto image = DVE::resourceManager().getResource(picture, classOf<ImageResource>());
-            image && image->didFail())
-            return cannotRead(picture);
+    for (const std::string& file : filesARunNeeds())
+        if (cannotUse(file))
+            return cannotRead(file);
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

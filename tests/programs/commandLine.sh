@@ -75,16 +75,16 @@ box.xml/a.drive|Not a directory
 locked.drive|Permission denied
 EOF
 
-# Each kind of file, cut short or missing, is named. Without its descriptors, its level or its first atlas the game
-# ends.
+# Each kind of file, cut short or missing, is named. Without its descriptors, its level or an atlas the game ends.
 cp -r "$bin/../assets" "$work/assets"
-for file in ATLAS_TWO.json ATLAS_TWO.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
+for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
 rm "$work/assets/Tips.png"
 check ok Tips.png drive 'frames 60' --assets "$work/assets"
-for file in ATLAS_TWO.json ATLAS_TWO.png SkySM.gtex Track.fnt WooHoo.mp3; do
+for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
-for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png; do
+for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png \
+    ATLAS_TWO.json; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     truncate -s 50 "$work/assets/$file"
     check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"

@@ -50,6 +50,7 @@ public:
 
     /// Tells the player, once, that content which has loaded proved to be damaged when it was put to use.
     void reportUnusable(std::string_view cause) const;
+    bool provedUnusable() const { return _reportedUnusable; }
 
     /// Frees the content and drops what is under way. The resource still reads as loaded or failed.
     virtual void dispose();

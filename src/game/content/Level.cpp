@@ -71,11 +71,15 @@ Templates spawnedTemplates()
     return {thrownSnowball()};
 }
 
-std::vector<std::string> picturesARunNeeds()
+std::vector<std::string> filesARunNeeds()
 {
     // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
-    // follow the title page: without it there is nothing to steer, and nothing to press once paused.
-    return {std::string(atlasOne) + ".png"};
+    // follow the title page: without it there is nothing to steer, and nothing to press once paused. The
+    // second holds the obstacles, which would end a run unseen. Each atlas is a picture and a frame list.
+    std::vector<std::string> files;
+    for (const std::string atlas : {atlasOne, atlasTwo})
+        files.insert(files.end(), {atlas + ".png", atlas + ".json"});
+    return files;
 }
 
 dve::XmlNode levelDocument()

@@ -10,8 +10,8 @@ Templates placedTemplates();
 /// Those that only rules bring into being.
 Templates spawnedTemplates();
 
-/// The pictures without which a run cannot be played at all, so that the game does not start without them.
-std::vector<std::string> picturesARunNeeds();
+/// The files without which a run cannot be played at all, so that the game does not start without them.
+std::vector<std::string> filesARunNeeds();
 
 /// The root element of the level file.
 dve::XmlNode levelDocument();

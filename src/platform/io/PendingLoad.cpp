@@ -5,6 +5,8 @@
 #include "platform/io/HttpClient.h"
 #include "platform/stage/Stage.h"
 
+#include <fmt/format.h>
+
 namespace dve {
 
 namespace {
@@ -16,6 +18,18 @@ LoadResult readAsset(const std::string& location)
     } catch (const IOError& error) {
         return {.status = LoadResult::Status::Failed, .error = error.what()};
     }
+}
+
+/// No file of any kind is empty. A kind that keeps the bytes to read when they are used would otherwise stand
+/// loaded, with nothing to show and nothing said.
+PendingLoad::Listener refusingEmptyFiles(std::string location, PendingLoad::Listener listener)
+{
+    return [location = std::move(location), listener = std::move(listener)](LoadResult& result) {
+        if (result.succeeded() && result.bytes.empty())
+            result = {.status = LoadResult::Status::Failed,
+                      .error = fmt::format("The file {} is empty.", location)};
+        listener(result);
+    };
 }
 
 } // namespace
@@ -30,9 +44,10 @@ Ref<PendingLoad> PendingLoad::post(std::function<LoadResult()> produce, Listener
 
 Ref<PendingLoad> loadBytes(const std::string& location, PendingLoad::Listener listener)
 {
+    PendingLoad::Listener onArrival = refusingEmptyFiles(location, std::move(listener));
     if (isAddress(location))
-        return HttpClient::instance().send({.url = location}, std::move(listener));
-    return PendingLoad::post([location] { return readAsset(location); }, std::move(listener));
+        return HttpClient::instance().send({.url = location}, std::move(onArrival));
+    return PendingLoad::post([location] { return readAsset(location); }, std::move(onArrival));
 }
 
 } // namespace dve

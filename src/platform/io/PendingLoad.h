@@ -43,7 +43,7 @@ private:
 };
 
 /// Fetches the bytes at a web address, or at a path that is absolute or within the asset folder. A local file
-/// always arrives just before the next frame, so that runs repeat.
+/// always arrives just before the next frame, so that runs repeat. An empty file fails as a missing one does.
 [[nodiscard]] Ref<PendingLoad> loadBytes(const std::string& location, PendingLoad::Listener listener);
 
 } // namespace dve

@@ -69,7 +69,7 @@ TEST_F(ResourceManagerTest, RequestsShareOneResourceAndAreNeverAnsweredInsideThe
 
 TEST_F(ResourceManagerTest, OneCallersErrorOrEndDoesNotAffectTheOthers)
 {
-    assets.serve("a", "");
+    assets.serve("a", "content");
     manager.load<DataResource>("a", [] { throw Error("callback"); });
     manager.load<DataResource>("a", {makeRef<Object>().get(), [] { ADD_FAILURE(); }});
     request("a");

@@ -78,14 +78,16 @@ TEST_F(FetchQueueTest, ContentComesInTheFormAskedForOrByExtension)
 TEST_F(FetchQueueTest, EveryKindOfFailureNamesTheFileAndTheQueueStillCompletes)
 {
     folder.write("corrupt.png", "not a picture");
+    folder.write("empty.gtex", "");
     mkfifo((folder.path() / "pipe").c_str(), 0600);
-    for (const char* location : {"missing.xml", "corrupt.png", "pipe", "file:///etc/passwd"})
+    for (const char* location : {"missing.xml", "corrupt.png", "empty.gtex", "pipe", "file:///etc/passwd"})
         queue->add(location, location);
     queue->start();
-    frames(2);
+    frames(3);
 
     EXPECT_THAT(events, ElementsAre(HasSubstr("missing.xml: No such file"), HasSubstr("decode corrupt.png"),
-                                    HasSubstr("pipe: Not a regular file"), HasSubstr("Only http"), "all"));
+                                    "The file empty.gtex is empty.", HasSubstr("pipe: Not a regular file"),
+                                    HasSubstr("Only http"), "all"));
 }
 
 TEST_F(FetchQueueTest, RemovedItemsAreNotReportedAndAThrowingListenerStopsNothing)
@@ -108,10 +110,13 @@ TEST_F(FetchQueueTest, AddressesAreFetchedOverHttp)
 {
     LoopbackServer server;
     queue->add(server.answer("/level.xml", {.body = "<level/>"}), "level");
+    const std::string empty = server.answer("/empty.gtex", {});
+    queue->add(empty, "empty");
     queue->start();
 
     ASSERT_TRUE(waitUntil([&] { return !queue->isRunning(); }));
     EXPECT_EQ(queue->takeContent("level").toString(), "<level/>");
+    EXPECT_THAT(events, Contains(fmt::format("The file {} is empty.", empty)));
 }
 
 TEST(AssetFolderTest, IsFoundBesideTheExecutableInABuildTreeOrAnInstallation)
