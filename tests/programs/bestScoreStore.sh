@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # The best score that a store holds after a hand edit, or after a kill that cut a game over's two writes apart:
-# the game shows numbers only, names a value that is not a number once, and keeps the best of every lost run.
+# the game shows scores only, names a value that no run can make once, and keeps the best of every lost run. A save
+# keeps what is not the game's own: the player's files beside the store, the link to it, its mode, and the keys that
+# a hand edit or another game wrote while it ran.
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -18,8 +20,11 @@ get #Globals.Data.BestScore'
 
 # lose SCORE: the run ends with that score, and the overlay shows the best.
 lose() {
-    printf '%s\n' "$startAndPlay" "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' \
-        'frames 60' 'get #TopScoreTxt.Renderer.text'
+    printf '%s\n' "$startAndPlay" "$(loseEnd "$1")"
+}
+loseEnd() {
+    printf '%s\n' "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' 'frames 60' \
+        'get #TopScoreTxt.Renderer.text'
 }
 
 # quit SCORE: the run is paused and quit with that score.
@@ -31,39 +36,103 @@ quit() {
 
 # cut SCORE: the run ends with that score, and the program is killed in the tick in which it ended.
 cut() {
-    printf '%s\n' "$startAndPlay" "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' \
+    printf '%s\n' "$startAndPlay" "$(cutEnd "$1")"
+}
+cutEnd() {
+    printf '%s\n' "set #ScoreTxt.Properties.score $1" 'set #StokeTxt.Properties.stoke 0' \
         'until 10 Entity.GlobalGameState.GameStateMachine.currentState == "GAME_OVER"'
 }
 
+# stored [KEY...]: what the store holds under "BestScore/NewBestScore", or under the keys given.
+stored() {
+    (($# > 0)) || set -- BestScore NewBestScore
+    python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(*(d.get(k) for k in sys.argv[2:]), sep="/")' \
+        "$store" "$@"
+}
+
 # play SCRIPT PRINTS STORED [SAID]: the shipping game, from the store as it is, prints those lines (blank-separated),
-# leaves STORED as "BestScore/NewBestScore" in the store, and says SAID on standard error, or nothing.
+# leaves STORED as "BestScore/NewBestScore" in the store, and says SAID on standard error, or nothing. The game
+# is started with $flags.
+flags=()
 play() {
     local script=$1 prints=$2 stored=$3 said=${4:-} before printed found
-    before=$(<"$store")
-    printed=$("$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$script" 2>"$work/err" | paste -sd ' ')
-    found=$(python3 -c 'import json, sys; d = json.load(open(sys.argv[1])); print(d.get("BestScore"), d.get("NewBestScore"), sep="/")' "$store")
-    if [[ $printed != "$prints" || $found != "$stored" || $(<"$work/err") != "$said" ]]; then
-        echo "From $before, expected '$prints', $stored and '$said'."
+    before=$(cat "$store" 2>/dev/null || echo "no store")
+    printed=$("$bin/quillmoor-drive" "${flags[@]}" --data-dir "$work/data" - <<<"$script" 2>"$work/err" |
+        paste -sd ' ')
+    found=$(stored)
+    # The developers' configuration also logs the steps of its start.
+    if [[ $printed != "$prints" || $found != "$stored" || $(grep -v '^MESSAGE: ' "$work/err") != "$said" ]]; then
+        echo "From $before${flags[*]:+ with ${flags[*]}}, expected '$prints', $stored and '$said'."
         echo "The game printed '$printed', left $found and said:" && cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
+
+# begin GAME: game 3 or 5 starts with the store as it is, plays the lines that `send GAME` gives it and prints
+# them to descriptor GAME + 1, while the test goes on; `finish GAME` ends its script and waits for it.
+games=()
+begin() {
+    mkfifo "$work/in$1" "$work/out$1"
+    # Neither game may hold the other's script open.
+    "$bin/quillmoor-drive" --data-dir "$work/data" - <"$work/in$1" >"$work/out$1" 2>>"$work/err" 3>&- 4>&- &
+    games[$1]=$!
+    eval "exec $1>\"\$work/in$1\" $(($1 + 1))<\"\$work/out$1\""
+}
+send() {
+    printf '%s\n' "$2" >&"$1"
+}
+# receive GAME COUNT: the next COUNT lines that the game prints, blank-separated.
+receive() {
+    local line lines=()
+    for ((n = 0; n < $2; n++)); do
+        read -r line <&$(($1 + 1)) && lines+=("$line")
+    done
+    echo "${lines[*]}"
+}
+finish() {
+    eval "exec $1>&-"
+    cat <&$(($1 + 1)) >/dev/null
+    eval "exec $(($1 + 1))<&-"
+    rm "$work/in$1" "$work/out$1"
+    wait "${games[$1]}"
+}
+
+# expect WHAT FOUND WANTED: notes a difference.
+expect() {
+    if [[ $2 != "$3" ]]; then
+        echo "$1: expected '$3', found '$2'."
         failures=$((failures + 1))
     fi
 }
 
 # from CONTENT: the store as a hand edit or a cut write left it.
 from() {
-    mkdir -p "$work/data" && printf '%s\n' "$1" >"$store"
+    rm -rf "$work/data" && mkdir -p "$work/data" && printf '%s\n' "$1" >"$store"
 }
 
-for value in '"abc"' '[1, 2]' '{"a": 1}' 'true' 'null' '""' '"Infinity"'; do
+# Neither a value that is not a number nor a number that no run can make is a best score.
+for value in '"abc"' '[1, 2]' '{"a": 1}' 'true' 'null' '""' '"Infinity"' -5 '"-7"' 1.5 1e308 '"0x10"' \
+    '"12 "' '"9007199254740993"'; do
     from "{\"BestScore\": $value}"
     shown=$(python3 -c 'import json, sys; print(json.dumps(json.loads(sys.argv[1]), separators=(",", ":")))' "$value")
     play "$(lose 300)" "0 0 300" 300/300 \
         "The store $store holds $shown under BestScore, which is not a number. It counts as none until BestScore is stored again."
 done
 
+# The developers' configuration names each once too.
+flags=(--dev)
+for value in '"abc"' -5; do
+    from "{\"BestScore\": $value}"
+    play "$(lose 300)" "0 0 300" 300/300 \
+        "The store $store holds $value under BestScore, which is not a number. It counts as none until BestScore is stored again."
+done
+flags=()
+
 # The text that a store may hold for a number counts as that number.
 from '{"BestScore": "700"}'
 play "$(lose 300)" "700 700 700" 700/None
+from '{"BestScore": 9007199254740992}'
+play "$(lose 300)" "9007199254740992 9007199254740992 9007199254740992" 9007199254740992/None
 
 # A kill after "NewBestScore" was written and before "BestScore" was.
 from '{"BestScore": 100}'
@@ -75,5 +144,56 @@ play "$(lose 900)" "700 700 900" 900/900
 from '{"BestScore": 100}'
 play "$(quit 5000)" "100 100 100" 100/None
 play "$(lose 50)" "100 100 100" 100/None
+
+# The player's own files beside the store stay, and so do the store's mode and the link that a player keeps it
+# through, whose file gets the new best.
+rm -rf "$work/data" "$work/synced" && mkdir -p "$work/data" "$work/synced"
+printf '%s\n' '{"BestScore": 100}' >"$work/synced/HighScores.json"
+chmod 644 "$work/synced/HighScores.json"
+ln -s ../synced/HighScores.json "$store"
+for copy in backup before saved1; do
+    echo "$copy" >"$store.$copy"
+done
+play "$(lose 700)" "100 100 700" 700/700
+expect "The store" "$(readlink "$store") $(stat -c %a "$work/synced/HighScores.json")" "../synced/HighScores.json 644"
+expect "The file that the store links to" "$(store=$work/synced/HighScores.json stored)" 700/700
+expect "The copies" "$(cat "$store".{backup,before,saved1} | paste -sd ' ')" "backup before saved1"
+expect "The files" "$(find "$work/data" "$work/synced" | sort | sed "s|$work/||" | paste -sd ' ')" \
+    "data data/HighScores.json data/HighScores.json.backup data/HighScores.json.before data/HighScores.json.saved1 synced synced/HighScores.json"
+
+# A key written by hand while the game runs stays.
+from '{"BestScore": 100}'
+chmod 644 "$store"
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start" "$(receive 3 2)" "100 100"
+printf '%s\n' '{"BestScore": 100, "Mine": "keep me"}' >"$store"
+send 3 "$(loseEnd 700)"
+expect "The game over" "$(receive 3 1)" "700"
+finish 3
+expect "After a hand edit, the store" "$(stored BestScore NewBestScore Mine) $(stat -c %a "$store")" \
+    "700/700/keep me 644"
+
+# Two games at once: the second, cut short after its first write, keeps the best that the first wrote.
+from '{"BestScore": 100}'
+begin 3
+begin 5
+send 3 "$startAndPlay"
+send 5 "$startAndPlay"
+expect "The first start" "$(receive 3 2)" "100 100"
+expect "The second start" "$(receive 5 2)" "100 100"
+send 3 "$(loseEnd 700)"
+finish 3
+send 5 "$(cutEnd 300)"
+finish 5
+expect "After two games, the store" "$(stored)" "700/300"
+expect "What the games said" "$(<"$work/err")" ""
+play "$(lose 50)" "700 700 700" 700/300
+
+# A new store is the player's alone.
+rm -rf "$work/data"
+play "$(lose 300)" "0 0 300" 300/300
+expect "A new store's mode" "$(stat -c %a "$store")" 600
 
 exit $((failures > 0))

@@ -70,14 +70,35 @@ TEST_F(LocalStorageTest, ADataComponentTravelsWholeAndAListGetsTheSortedKeys)
     EXPECT_THAT(list->entries, ElementsAre("C", "b", "on", "x"));
 }
 
-TEST_F(LocalStorageTest, ANumbersOnlyLoadTakesANumberOrItsTextAndNamesAnythingElseOnce)
+TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingElseOnce)
 {
+    // A score is a whole number that a double holds exactly, as a run can make it.
     const std::vector<std::pair<std::string, Value>> rows = {
-        {"700", 700},   {R"("700")", 700},     {R"(" -2.5 ")", -2.5}, {R"("abc")", {}},
-        {"[1, 2]", {}}, {R"({"a": 1})", {}},   {"true", {}},          {"null", {}},
-        {R"("")", {}},  {R"("Infinity")", {}},
+        {"700", 700},
+        {R"("700")", 700},
+        {R"("0700")", 700},
+        {"0", 0},
+        {"9007199254740992", 9007199254740992.0},
+        {R"("9007199254740992")", 9007199254740992.0},
+        {R"("9007199254740993")", {}},
+        {"1e308", {}},
+        {"-5", {}},
+        {R"("-7")", {}},
+        {"1.5", {}},
+        {R"("1.5")", {}},
+        {R"("0x10")", {}},
+        {R"("1e3")", {}},
+        {R"(" 700")", {}},
+        {R"("+7")", {}},
+        {R"("abc")", {}},
+        {"[1, 2]", {}},
+        {R"({"a": 1})", {}},
+        {"true", {}},
+        {"null", {}},
+        {R"("")", {}},
+        {R"("Infinity")", {}},
     };
-    const std::string load = storage("LOAD", best + field("numbersOnly", "true"));
+    const std::string load = storage("LOAD", best + field("scoresOnly", "true"));
     for (const auto& [stored, loaded] : rows) {
         const auto file = folder.write("data/HighScores.json", R"({"BestScore": )" + stored + "}");
         restart();
@@ -89,7 +110,6 @@ TEST_F(LocalStorageTest, ANumbersOnlyLoadTakesANumberOrItsTextAndNamesAnythingEl
             continue;
         const std::string named = fmt::format("The store {} holds {} under BestScore, which is not a number",
                                               file.string(), toJson(parseJson(stored), JsonLayout::OneLine));
-        expectProblems(named);
         EXPECT_THAT(takeReports(), ElementsAre(testing::HasSubstr(named))) << stored;
 
         // The next score replaces it, and is read back.

@@ -19,12 +19,13 @@ inline constexpr std::size_t maxFileSize = 256U << 20;
 /// The whole content of a regular file, or an `IOError`.
 Bytes readFile(const std::filesystem::path& path);
 
-/// Leaves the old content or the new, whole, even if the program is killed or the power fails. Only the user
-/// can read the new file. A failure is an `IOError`.
+/// Leaves the old content or the new, whole, even if the program is killed or the power fails. A link is
+/// written through, and stays: the file that it names gets the content. A file keeps its mode; only the user
+/// can read a new one. A failure is an `IOError`.
 void writeFileAtomically(const std::filesystem::path& path, ByteSpan content);
 
-/// Removes the drafts beside the file that writes cut short by a kill left behind. Nothing else may be
-/// writing the file at the time.
+/// Removes the drafts that writes cut short by a kill left beside the file, and nothing else. Nothing else
+/// may be writing the file at the time.
 void removeDrafts(const std::filesystem::path& path);
 
 } // namespace dve

@@ -24,7 +24,8 @@ LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
     if (!_file)
         return;
     try {
-        read();
+        if (Ref<DynamicObject> content = readStored())
+            _data = std::move(content);
     } catch (const FormatError& error) {
         moveAside(error.what());
     } catch (const IOError& error) {
@@ -46,8 +47,8 @@ void LocalStore::set(Name key, const Value& value)
 {
     try {
         Value copy = plainCopy(value);
-        const Value* stored = _data->members().find(key);
-        _changed = _changed || !stored || toJson(*stored) != toJson(copy);
+        if (const Value* stored = _data->members().find(key); !stored || toJson(*stored) != toJson(copy))
+            _changedKeys.insert(key);
         _data->members().set(key, std::move(copy));
         _refusedKeys.erase(key);
     } catch (const FormatError& error) {
@@ -57,34 +58,34 @@ void LocalStore::set(Name key, const Value& value)
 
 bool LocalStore::flush()
 {
-    if (!_changed || !_file)
+    if (_changedKeys.empty() || !_file)
         return true;
     if (_unread)
         return false;
     try {
         write();
-        _changed = false;
+        _changedKeys.clear();
         _failure.clear();
     } catch (const Error& error) {
         // A game saves at every round, and a full disk stays full.
         if (error.what() != _failure)
             Diagnostics::report(_failure = error.what());
     }
-    return !_changed;
+    return _changedKeys.empty();
 }
 
-void LocalStore::read()
+Ref<DynamicObject> LocalStore::readStored() const
 {
     std::error_code error;
     if (!fs::exists(*_file, error)) {
         if (error)
             throw IOError(fmt::format("Cannot read {}: {}", _file->string(), error.message()));
-        return;
+        return nullptr;
     }
     const Value content = parseJson(asText(readFile(*_file)));
     if (!content.isObject() || content.as<Array>())
         throw FormatError("It holds no JSON object.");
-    _data = content.as<DynamicObject>();
+    return content.as<DynamicObject>();
 }
 
 void LocalStore::write()
@@ -94,7 +95,19 @@ void LocalStore::write()
     if (!folder.empty() && !fs::create_directories(folder, error) && error)
         throw IOError(fmt::format("Cannot write {}: {}", _file->string(), error.message()));
     removeDrafts(*_file);
-    writeFileAtomically(*_file, toBytes(toJson(_data) + '\n'));
+    Ref<DynamicObject> now;
+    try {
+        now = readStored();
+    } catch (const Error&) {
+        // Then what this program holds is all that can be written.
+    }
+    if (now)
+        for (const Name key : _data->memberNames())
+            if (_changedKeys.contains(key))
+                now->members().set(key, _data->getMember(key));
+    writeFileAtomically(*_file, toBytes(toJson(now ? now : _data) + '\n'));
+    if (now)
+        _data = std::move(now);
 }
 
 void LocalStore::moveAside(std::string_view cause) const

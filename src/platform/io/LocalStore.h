@@ -29,20 +29,24 @@ public:
     /// reader that refuses what a key holds says so once, however often it reads it.
     bool isFirstRefusal(Name key) { return _refusedKeys.insert(key).second; }
 
-    /// Replaces the file, if anything has changed, and removes the drafts of writes that were cut short.
-    /// False after a failure, which leaves the old file and is reported once while its cause stays the same;
-    /// the next call tries again. Always false for a file that could not be read.
+    /// Writes the keys that were stored with a new value since the last write over what the file holds by
+    /// now, so that what a hand edit or another program wrote meanwhile stays, and the store then holds the
+    /// same. A file that cannot be read by then is replaced by the store as it is. Removes the drafts of
+    /// writes that were cut short. False after a failure, which leaves the old file and is reported once
+    /// while its cause stays the same; the next call tries again. Always false for a file that could not be
+    /// read at the start.
     bool flush();
 
 private:
-    void read();
+    /// What the file holds now; null when there is none.
+    Ref<DynamicObject> readStored() const;
     void write();
     void moveAside(std::string_view cause) const;
 
     std::optional<std::filesystem::path> _file;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
     std::unordered_set<Name> _refusedKeys;
-    bool _changed = false;
+    std::unordered_set<Name> _changedKeys;
     bool _unread = false;
     std::string _failure;
 };

@@ -1,6 +1,7 @@
 #include "platform/io/LocalStores.h"
 
 #include "foundation/Scope.h"
+#include "foundation/markup/Json.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
@@ -66,6 +67,12 @@ protected:
         return Runtime::install<LocalStores>(folder.path() / "data").open(name);
     }
 
+    /// What the file holds, on one line.
+    std::string json(const fs::path& name) const
+    {
+        return toJson(parseJson(folder.read(name)), JsonLayout::OneLine);
+    }
+
     TemporaryFolder folder;
 };
 
@@ -108,6 +115,14 @@ TEST_F(LocalStoreTest, ACorruptFileIsKeptAsideAndReadsAsEmpty)
     }
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2"));
     EXPECT_EQ(folder.read("data/Scores.json.corrupt"), "{\"Best\": 1");
+
+    // A link to some other file is moved aside as it is, and the file stays.
+    folder.write("notes.txt", "my notes");
+    fs::create_symlink("../notes.txt", folder.path() / "data/Scores.json");
+    EXPECT_THAT(reopen().keys(), IsEmpty());
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Scores.json is unusable")));
+    EXPECT_EQ(fs::read_symlink(folder.path() / "data/Scores.json.corrupt-3"), "../notes.txt");
+    EXPECT_EQ(folder.read("notes.txt"), "my notes");
 }
 
 TEST_F(LocalStoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten)
@@ -119,6 +134,10 @@ TEST_F(LocalStoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten)
         {[&] { folder.write("data/Scores.json/Best", "9"); }, "Not a regular file"},
         {[&] { fs::create_directories(file.parent_path()), fs::create_symlink("Scores.json", file); },
          "Too many levels of symbolic links"},
+        {[&] { folder.write("data/synced/Best", "9"), fs::create_symlink("synced", file); },
+         "Not a regular file"},
+        {[&] { fs::create_directories(file.parent_path()), fs::create_symlink("/dev/null", file); },
+         "Not a regular file"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.cause);
@@ -127,7 +146,7 @@ TEST_F(LocalStoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten)
         EXPECT_THAT(takeReports(), ElementsAre(AllOf(HasSubstr("Cannot read " + file.string()),
                                                      HasSubstr(row.cause), HasSubstr("left as it is"))));
         if (fs::is_symlink(file))
-            EXPECT_EQ(fs::read_symlink(file), "Scores.json");
+            EXPECT_THAT(fs::read_symlink(file).string(), AnyOf("Scores.json", "synced", "/dev/null"));
         else if (fs::is_directory(file))
             EXPECT_EQ(folder.read("data/Scores.json/Best"), "9");
         else
@@ -155,17 +174,92 @@ TEST_F(LocalStoreTest, AStoreThatCannotBeWrittenNamesTheCauseOnce)
     }
 }
 
-TEST_F(LocalStoreTest, TheNextWriteRemovesTheDraftsOfWritesThatWereCutShort)
+TEST_F(LocalStoreTest, TheNextWriteRemovesOnlyTheDraftsThatTheStoreMade)
 {
-    for (const char* name : {"Scores.json.a1B2c3", "Scores.json.XXXXXX", "Scores.json.corrupt",
-                             "Scores.json.ab12", "Other.json.a1B2c3", "Scores.jsonxa1B2c3"})
-        folder.write(fs::path("data") / name, "{}");
+    // A player's own copies beside the store look like drafts to a careless eye.
+    for (const char* name :
+         {".Scores.json.draft-a1B2c3", "Scores.json.backup", "Scores.json.before", "Scores.json.saved1",
+          "Scores.json.a1B2c3", ".Scores.json.draft-ab12", ".Other.json.draft-a1B2c3", "Scores.json.corrupt"})
+        folder.write(fs::path("data") / name, name);
     LocalStore& store = reopen();
     store.set("Best", 1);
     EXPECT_TRUE(store.flush());
-    EXPECT_THAT(folder.files(),
-                ElementsAre("data/Other.json.a1B2c3", "data/Scores.json", "data/Scores.json.ab12",
-                            "data/Scores.json.corrupt", "data/Scores.jsonxa1B2c3"));
+    EXPECT_THAT(folder.files(), ElementsAre("data/.Other.json.draft-a1B2c3", "data/.Scores.json.draft-ab12",
+                                            "data/Scores.json", "data/Scores.json.a1B2c3",
+                                            "data/Scores.json.backup", "data/Scores.json.before",
+                                            "data/Scores.json.corrupt", "data/Scores.json.saved1"));
+    EXPECT_EQ(folder.read("data/Scores.json.backup"), "Scores.json.backup");
+}
+
+TEST_F(LocalStoreTest, ASaveWritesTheKeysThatItChangedOverWhatTheFileHoldsThen)
+{
+    const fs::path file = folder.path() / "data/Scores.json";
+    folder.write("data/Scores.json", R"({"Best": 1, "Name": "Ada"})");
+    // Two programs that read the store at the same time, and a hand edit while they run.
+    LocalStore first(file);
+    LocalStore second(file);
+    folder.write("data/Scores.json", R"({"Best": 1, "Name": "Ada", "Mine": "keep me"})");
+
+    first.set("Best", 700);
+    first.set("Name", "Ada");
+    EXPECT_TRUE(first.flush());
+    second.set("Level", 3);
+    second.set("Name", "Bo");
+    EXPECT_TRUE(second.flush());
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":700,"Name":"Bo","Mine":"keep me","Level":3})");
+    EXPECT_EQ(second.get("Best"), Value(700));
+
+    // What cannot be read then is written over, as the program knows the store.
+    for (const char* content : {"", "{\"Best\": 1", "[1]"}) {
+        folder.write("data/Scores.json", content);
+        second.set("Level", 4);
+        EXPECT_TRUE(second.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":700,"Name":"Bo","Mine":"keep me","Level":4})");
+        second.set("Level", 3);
+        EXPECT_TRUE(second.flush());
+    }
+}
+
+TEST_F(LocalStoreTest, ASaveWritesThroughLinksAndKeepsTheFilesMode)
+{
+    struct Row {
+        /// Where the store's name leads, link by link; the last is the file.
+        std::vector<std::string> chain;
+        /// Of the file before the save; none for a new store.
+        std::optional<mode_t> mode;
+    };
+    const Row rows[] = {
+        {{"data/Scores.json"}, 0644},
+        {{"data/Scores.json"}, std::nullopt},
+        {{"data/Scores.json", "synced/Scores.json"}, 0644},
+        {{"data/Scores.json", "synced/Link.json", "synced/Scores.json"}, 0640},
+        {{"data/Scores.json", "synced/New.json"}, std::nullopt},
+    };
+    for (const auto& [chain, mode] : rows) {
+        SCOPED_TRACE(chain.back());
+        fs::create_directories(folder.path() / "data");
+        fs::create_directories(folder.path() / "synced");
+        for (std::size_t link = 0; link + 1 < chain.size(); ++link)
+            fs::create_symlink(
+                fs::path(chain[link + 1]).lexically_relative(fs::path(chain[link]).parent_path()),
+                folder.path() / chain[link]);
+        if (mode)
+            chmod(folder.write(chain.back(), R"({"Best": 1})").c_str(), *mode);
+
+        LocalStore& store = reopen();
+        store.set("Best", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json(chain.back()), R"({"Best":2})");
+        struct stat status {};
+        lstat((folder.path() / chain.back()).c_str(), &status);
+        EXPECT_TRUE(S_ISREG(status.st_mode));
+        EXPECT_EQ(status.st_mode & 07777, mode.value_or(0600));
+        for (std::size_t link = 0; link + 1 < chain.size(); ++link)
+            EXPECT_TRUE(fs::is_symlink(folder.path() / chain[link])) << chain[link];
+        EXPECT_THAT(folder.files(), Each(Not(HasSubstr("draft"))));
+        fs::remove_all(folder.path() / "data");
+        fs::remove_all(folder.path() / "synced");
+    }
 }
 
 TEST_F(LocalStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain)

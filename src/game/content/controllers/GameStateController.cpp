@@ -29,7 +29,7 @@ void addBestScore(Template& game)
 {
     const Condition runEnded = is("@GameStateMachine.currentState", gameOver);
     const auto display = [](const char* key) {
-        return loadNumber(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
+        return loadScore(highScores, key, "#TopScoreTxt.Renderer.text").named("DisplayBestScore");
     };
 
     // A kill between those two ticks leaves the new best under "NewBestScore" only. So the game's first tick
@@ -38,13 +38,13 @@ void addBestScore(Template& game)
     const std::string newBest = "@Properties.newBestScore";
     game.rule("FinishBestScore")
         .then(
-            loadNumber(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"),
-            loadNumber(highScores, "NewBestScore", newBest).named("NewBestScoreLoad"),
+            loadScore(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"),
+            loadScore(highScores, "NewBestScore", newBest).named("NewBestScoreLoad"),
             onlyIf({above(newBest, bestScorePath)},
                    {store(highScores, "BestScore", "Self.Properties.newBestScore").named("BestScoreStore")}));
 
     game.logicMap("Load_BestScore", "@GameStateMachine")
-        .on(sceneSetup, loadNumber(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
+        .on(sceneSetup, loadScore(highScores, "BestScore", bestScorePath).named("BestScoreGlobalProperty"));
     game.rule("BestScore")
         .whenAll(runEnded)
         .then(store(highScores, "BestScore", "Globals.Data.BestScore").named("BestScoreGlobalProperty"));
@@ -53,7 +53,7 @@ void addBestScore(Template& game)
     game.rule("LastBestScore")
         .whenAll(runEnded, is(stoke.path(), 0), above(score.path(), bestScorePath))
         .then(store(highScores, "NewBestScore", score.term()).named("NewBestScoreStore"),
-              loadNumber(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
+              loadScore(highScores, "NewBestScore", bestScorePath).named("NewBestScoreLoad"),
               display("NewBestScore"))
         .otherwise(display("BestScore"));
 }

@@ -206,9 +206,9 @@ Action load(const std::string& storeName, const std::string& key, const std::str
     return {storageAction("LOAD", storeName, key).with("storageLocationReference", path)};
 }
 
-Action loadNumber(const std::string& storeName, const std::string& key, const std::string& path)
+Action loadScore(const std::string& storeName, const std::string& key, const std::string& path)
 {
-    return {load(storeName, key, path).step.with("numbersOnly", true)};
+    return {load(storeName, key, path).step.with("scoresOnly", true)};
 }
 
 Action pauseGame()

@@ -70,8 +70,9 @@ Action call(const std::string& methodPath);
 
 Action store(const std::string& storeName, const std::string& key, const std::string& expression);
 Action load(const std::string& storeName, const std::string& key, const std::string& path);
-/// Loads only a number, or a text that reads as one. Anything else loads nothing, and is named once.
-Action loadNumber(const std::string& storeName, const std::string& key, const std::string& path);
+/// Loads only a score that a run can make, or a text of its digits. Anything else loads nothing, and is named
+/// once.
+Action loadScore(const std::string& storeName, const std::string& key, const std::string& path);
 
 // Both leave the sound alone.
 Action pauseGame();

@@ -7,6 +7,7 @@
 #include "platform/io/LocalStores.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <charconv>
 #include <cmath>
 
 namespace dve {
@@ -26,12 +27,24 @@ void loadComponent(IEntityComponent& component, const LocalStore& store)
     }
 }
 
-/// "700" reads as 700, as rules read it. A blank text converts to 0, but holds no number.
-std::optional<double> storedNumber(const Value& stored)
+/// "700" reads as 700, as a store may hold it. Above 2^53 a double skips whole numbers, and no run gets
+/// there.
+std::optional<double> storedScore(const Value& stored)
 {
-    const bool readable = stored.isNumber() || (stored.isText() && !trimWhiteSpace(stored.text()).empty());
-    const double number = readable ? stored.toNumber() : std::nan("");
-    return std::isfinite(number) ? std::optional(number) : std::nullopt;
+    constexpr std::uint64_t greatest = std::uint64_t{1} << 53;
+    if (stored.isNumber()) {
+        const double number = stored.number();
+        return number >= 0 && number <= static_cast<double>(greatest) && std::trunc(number) == number
+                   ? std::optional(number)
+                   : std::nullopt;
+    }
+    if (!stored.isText())
+        return std::nullopt;
+    const std::string& digits = stored.text();
+    std::uint64_t score = 0;
+    const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
+    const bool whole = failure == std::errc() && end == digits.data() + digits.size();
+    return whole && score <= greatest ? std::optional(static_cast<double>(score)) : std::nullopt;
 }
 
 /// A hand-edited value may be long.
@@ -66,7 +79,7 @@ void LocalStorageAction::describe(ClassBuilder<LocalStorageAction>& type)
         .field("valueExpression", &Self::valueExpression)
         .field("storageLocationReference", &Self::storageLocationReference)
         .field("storageDataReference", &Self::storageDataReference)
-        .field("numbersOnly", &Self::numbersOnly)
+        .field("scoresOnly", &Self::scoresOnly)
         .staticProperty("LOAD", [] { return LOAD; })
         .staticProperty("STORE", [] { return STORE; });
 }
@@ -105,28 +118,25 @@ void LocalStorageAction::load(IEntity& target, LocalStore& store, const Text& st
         if (auto* component = holder.as<IEntityComponent>())
             loadComponent(*component, store);
     } else if (!key.isNull()) {
-        const Value stored =
-            numbersOnly ? loadNumber(store, storeName, key.toName()) : store.get(key.toName());
+        const Value stored = scoresOnly ? loadScore(store, storeName, key.toName()) : store.get(key.toName());
         if (!stored.isUndefined())
             target.setProperty(storageLocationReference, stored);
     }
 }
 
-Value LocalStorageAction::loadNumber(LocalStore& store, const Text& storeName, Name key) const
+Value LocalStorageAction::loadScore(LocalStore& store, const Text& storeName, Name key) const
 {
     const Value stored = store.get(key);
     if (stored.isUndefined())
         return stored;
-    if (const std::optional<double> number = storedNumber(stored))
-        return *number;
-    if (store.isFirstRefusal(key)) {
-        const std::string message =
-            fmt::format("The store {} holds {} under {}, which is not a number. It counts as none until {} "
-                        "is stored again.",
-                        store.file() ? store.file()->string() : storeName.str(), shortJson(stored), key, key);
-        Logger::warn(this, "execute", "{}", message);
-        Diagnostics::report(message);
-    }
+    if (const std::optional<double> score = storedScore(stored))
+        return *score;
+    // Standard error is also where the log goes in the developers' configuration, so this is not logged.
+    if (store.isFirstRefusal(key))
+        Diagnostics::report(fmt::format(
+            "The store {} holds {} under {}, which is not a number. It counts as none until {} "
+            "is stored again.",
+            store.file() ? store.file()->string() : storeName.str(), shortJson(stored), key, key));
     return {};
 }
 

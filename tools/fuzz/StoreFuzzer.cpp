@@ -1,0 +1,93 @@
+// Gives a store any bytes as its file, when it is opened and again as a hand edit before it saves. Any file
+// must open, and the save must leave a JSON object that holds the key that was stored, as it was stored, and
+// every other key of the object that the file held by then, as the file had it: every other outcome, a crash,
+// an exception or a key that is lost or changed, is a finding.
+
+#include "foundation/Runtime.h"
+#include "foundation/markup/Json.h"
+#include "foundation/values/Array.h"
+#include "platform/io/Files.h"
+#include "platform/io/LocalStore.h"
+#include "platform/stage/Diagnostics.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <fstream>
+
+namespace {
+
+using namespace dve;
+
+namespace fs = std::filesystem;
+
+[[noreturn]] void finding(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+void write(const fs::path& file, const std::uint8_t* data, std::size_t size)
+{
+    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+}
+
+/// What the bytes hold as a store, or null for bytes that hold none.
+Ref<DynamicObject> storeIn(ByteSpan bytes)
+{
+    try {
+        const Value content = parseJson(asText(bytes));
+        return content.isObject() && !content.as<Array>() ? content.as<DynamicObject>() : nullptr;
+    } catch (const FormatError&) {
+        return nullptr;
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    static const Runtime runtime;
+    // It outlives every static, so that it can be removed at the exit.
+    static const fs::path& folder = *new fs::path([] {
+        std::string pattern = fs::temp_directory_path() / "store-fuzz-XXXXXX";
+        if (!mkdtemp(pattern.data()))
+            finding("Cannot make a folder for the store.");
+        // What the store reports about a file is no finding.
+        Diagnostics::instance().sink = [](const std::string&) {};
+        std::atexit([] { fs::remove_all(folder); });
+        return pattern;
+    }());
+    static int round = 0;
+    const fs::path file = folder / "Store.json";
+    const Name key("stored by the fuzzer");
+    const Value stored = ++round;
+
+    try {
+        write(file, data, size);
+        LocalStore store(file);
+        for (const Name name : store.keys())
+            store.get(name);
+        write(file, data, size);
+        store.set(key, stored);
+        if (!store.flush())
+            finding("The store could not be saved.");
+
+        const Ref<DynamicObject> saved = storeIn(readFile(file));
+        if (!saved)
+            finding("The saved store holds no JSON object.");
+        if (!(saved->getMember(key) == stored))
+            finding("The saved store lost the key that was stored.");
+        if (const Ref<DynamicObject> edited = storeIn(ByteSpan(data, size)))
+            for (const Name name : edited->memberNames())
+                if (name != key &&
+                    (!saved->hasMember(name) || toJson(Array::of({saved->getMember(name)})) !=
+                                                    toJson(Array::of({edited->getMember(name)}))))
+                    finding(fmt::format("The saved store changed the key {} of the file.", name));
+    } catch (const std::exception& error) {
+        finding(fmt::format("The store raised an exception: {}", error.what()));
+    }
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+    return 0;
+}

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Writes stores of the kinds that a player's tools leave into FOLDER: Python's json module, laid out and on one line,
+# with the characters that it escapes and those that it keeps.
+set -euo pipefail
+folder=$1
+mkdir -p "$folder"
+python3 - "$folder" <<'PYTHON'
+import json, sys
+
+folder = sys.argv[1]
+stores = {
+    "best": {"BestScore": 700, "NewBestScore": 700},
+    "text": {"BestScore": "700", "Player": "Zoë \u00e9\u4e16 \U0001F600", "Empty": ""},
+    "kinds": {"list": [1, 2.5, -3e-7, None, True], "nested": {"a": {"b": []}}, "big": 9007199254740992},
+    "escapes": {"quote\"back\\slash": "tab\tnew\nline\u0001", "\u2028": "/"},
+    "many": {f"key{n}": n for n in range(50)},
+}
+for name, store in stores.items():
+    with open(f"{folder}/{name}.json", "w", encoding="utf-8") as file:
+        json.dump(store, file, indent=2)
+    with open(f"{folder}/{name}-line.json", "w", encoding="utf-8") as file:
+        json.dump(store, file, ensure_ascii=False, separators=(",", ":"))
+PYTHON
