@@ -48,17 +48,16 @@ public:
     int width() const { return static_cast<int>(_decompress.image_width); }
     int height() const { return static_cast<int>(_decompress.image_height); }
 
-    /// Every scan of Huffman-coded data gives each block of eight by eight samples of its components at least
-    /// one bit, and the first scan covers one component at least.
+    /// Huffman coding gives each block of eight by eight samples at least one bit in its component's first
+    /// scan, and libjpeg holds every block of every component from the start of a picture of several scans.
     double leastSize() const
     {
-        double fewestBlocks = INFINITY;
+        double blocks = 0;
         for (int index = 0; index < _decompress.num_components; ++index) {
             const jpeg_component_info& component = _decompress.comp_info[index];
-            fewestBlocks = std::min(fewestBlocks, static_cast<double>(component.width_in_blocks) *
-                                                      component.height_in_blocks);
+            blocks += static_cast<double>(component.width_in_blocks) * component.height_in_blocks;
         }
-        return fewestBlocks / 8;
+        return blocks / 8;
     }
 
     /// Arithmetic coding may give a whole block for a small part of a bit, so a large picture of one colour
