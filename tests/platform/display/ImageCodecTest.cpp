@@ -336,6 +336,8 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "1Sub77JNLXWV1r27jT7UhSz6s9L1ovRhWubEYOfk+f3Dh"
              "w9NKpeXMwVrbbEfOnE53R0OPj08OnfCX/gDeKteyCCAAAA==")),
          "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+        {"GIF of 8192 by 8192 pixels without colours", gifFile({gifPicture(8192, 8192), Bytes(25000)}, {}),
+         "The GIF file's picture has no colours."},
         {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
          "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
