@@ -11,6 +11,12 @@ namespace dve {
 
 namespace {
 
+/// libjpeg's own progressive coding writes 6 scans for grey, 10 for colour and 18 for four inks. Each scan
+/// passes over every block of its components however few bytes it holds, so a file of thousands of tiny scans
+/// would keep the reader busy for a minute. 32 leave room beyond any encoder's progression, and hold the
+/// dearest picture of the largest size to a few seconds, where a real progressive one takes two.
+constexpr int greatestScans = 32;
+
 /// A JPEG file being read from memory. libjpeg reports an error by jumping back to where reading began, so
 /// the steps that may fail hold nothing that would need destroying. A warning is taken as an error: libjpeg
 /// warns of damaged data, and of data that ends too soon, and would carry on with a picture made up where the
@@ -28,6 +34,8 @@ public:
             fail();
         }
         jpeg_create_decompress(&_decompress);
+        _progress.progress_monitor = onProgress;
+        _decompress.progress = &_progress;
         jpeg_mem_src(&_decompress, file.data(), file.size());
     }
     JpegReading(const JpegReading&) = delete;
@@ -126,6 +134,17 @@ private:
         std::longjmp(self._jump, 1);
     }
 
+    /// libjpeg counts the scans as it reaches them, and calls this between its steps of reading.
+    static void onProgress(j_common_ptr common)
+    {
+        JpegReading& self = reading(common);
+        if (self._decompress.input_scan_number <= greatestScans)
+            return;
+        std::snprintf(self._message.data(), self._message.size(),
+                      "it has more than %d scans, which no encoder writes", greatestScans);
+        std::longjmp(self._jump, 1);
+    }
+
     /// The level is below zero for a warning, and above it for tracing.
     static void onMessage(j_common_ptr common, int level)
     {
@@ -142,6 +161,7 @@ private:
 
     jpeg_decompress_struct _decompress{};
     jpeg_error_mgr _errors{};
+    jpeg_progress_mgr _progress{};
     std::jmp_buf _jump{};
     std::array<char, JMSG_LENGTH_MAX> _message{};
 };

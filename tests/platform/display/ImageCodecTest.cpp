@@ -525,6 +525,11 @@ TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
         Kind{"progressive CMYK JPEG", "-alpha off -colorspace CMYK -interlace JPEG", "kind.jpg"},
         Kind{"arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic"},
         Kind{"progressive arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic -progressive"},
+        // The most scans that libjpeg's own progression writes.
+        Kind{"CMYK JPEG made progressive by jpegtran", "-alpha off -colorspace CMYK", "kind.jpg",
+             "-progressive"},
+        Kind{"CMYK JPEG made progressive and arithmetic-coded by jpegtran", "-alpha off -colorspace CMYK",
+             "kind.jpg", "-arithmetic -progressive"},
     };
     const TemporaryFolder folder;
     for (const Kind& kind : kinds) {
@@ -533,6 +538,57 @@ TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
             decodeImage(madeFile(folder, sourceInput(folder, sourcePicture(false, Alpha::Key)), kind));
         EXPECT_EQ(decoded->rect(), Rectangle(0, 0, sourceWidth, sourceHeight));
         EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, kind.file)), "");
+    }
+}
+
+/// A script for jpegtran of `scans` scans, 4 to 66, that codes a colour picture whole: the DC of the three
+/// components together, the AC of the second and the third, and the AC of the first split into single
+/// coefficients for as many scans as it takes.
+std::string scanScript(int scans)
+{
+    std::string script = "0,1,2: 0-0, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n";
+    const int alone = scans - 4;
+    for (int coefficient = 1; coefficient <= alone; ++coefficient)
+        script += fmt::format("0: {0}-{0}, 0, 0;\n", coefficient);
+    return script + fmt::format("0: {}-63, 0, 0;\n", alone + 1);
+}
+
+/// Each scan of a progressive JPEG passes over the whole picture, however little data it holds.
+TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
+{
+    struct Kind {
+        int scans;
+        const char* coding;
+        const char* outcome;
+    };
+    constexpr std::array kinds{
+        Kind{32, "", "read"},
+        Kind{32, "-arithmetic", "read"},
+        Kind{33, "", "The image cannot be read: it has more than 32 scans, which no encoder writes"},
+        Kind{66, "-arithmetic",
+             "The image cannot be read: it has more than 32 scans, which no encoder writes"},
+    };
+    const TemporaryFolder folder;
+    const std::string input = sourceInput(folder, sourcePicture(false, Alpha::Opaque));
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(fmt::format("{} scans {}", kind.scans, kind.coding));
+        const auto script = folder.write("scans.txt", scanScript(kind.scans));
+        const std::string recoding = fmt::format("{} -scans '{}'", kind.coding, script.string());
+        const Bytes file = madeFile(folder, input, {"", "-alpha off", "scans.jpg", recoding.c_str()});
+        // Coded data never holds a marker's bytes.
+        const std::string_view text = asText(file);
+        int scans = 0;
+        for (auto at = text.find("\xFF\xDA"); at != std::string_view::npos;
+             at = text.find("\xFF\xDA", at + 2))
+            ++scans;
+        ASSERT_EQ(scans, kind.scans);
+        try {
+            const auto decoded = decodeImage(file);
+            EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, "scans.jpg")), "");
+            EXPECT_STREQ(kind.outcome, "read");
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), kind.outcome);
+        }
     }
 }
 
