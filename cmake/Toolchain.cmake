@@ -28,8 +28,10 @@ if(QUILLMOOR_SANITIZE)
 endif()
 
 if(QUILLMOOR_FUZZ)
-    # Coverage for the fuzzers; only their own executables link the fuzzing engine.
+    # Coverage for the fuzzers; only their own executables link the fuzzing engine. The readers let checksums
+    # pass in this build, or nearly every changed input would be refused by them alone.
     add_compile_options(-fsanitize=fuzzer-no-link)
+    add_compile_definitions(FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION)
 endif()
 
 find_program(CCACHE ccache)

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Writes small pictures of each kind that the image reader takes into FOLDER/png, FOLDER/gif and FOLDER/jpeg, one
-# corpus for each format, as ImageMagick (and jpegtran, for what ImageMagick does not write) make them.
+# corpus for each format, as ImageMagick (and jpegtran, for what ImageMagick does not write) make them. FOLDER is
+# corpus/image unless given: the image fuzzer's own, beside the script fuzzer's corpus/script.
 set -euo pipefail
-folder=$1
+folder=${1:-corpus/image}
 mkdir -p "$folder"/{png,gif,jpeg}
 source="$folder/source.png"
 convert -size 9x7 gradient:'#FF000080-#0000FF' -fill '#00FF00' -draw 'point 4,3' "$source"

@@ -25,14 +25,19 @@ public:
     ~GifReading() { DGifCloseFile(_gif, nullptr); }
 
     /// Walks to the first picture and reads its block, noting the transparent colour that a graphic control
-    /// extension before it gives.
+    /// extension before it gives, and the colours that the picture uses.
     void readPictureBlock()
     {
         for (;;) {
             GifRecordType type = UNDEFINED_RECORD_TYPE;
             check(DGifGetRecordType(_gif, &type));
-            if (type == IMAGE_DESC_RECORD_TYPE)
-                return check(DGifGetImageDesc(_gif));
+            if (type == IMAGE_DESC_RECORD_TYPE) {
+                check(DGifGetImageDesc(_gif));
+                _colors = _gif->Image.ColorMap ? _gif->Image.ColorMap : _gif->SColorMap;
+                if (!_colors)
+                    throw FormatError("The GIF file's picture has no colours.");
+                return;
+            }
             if (type == TERMINATE_RECORD_TYPE)
                 throw FormatError("The GIF file holds no picture.");
             if (type == EXTENSION_RECORD_TYPE)
@@ -48,18 +53,15 @@ public:
     /// Reads the picture as rows of R, G, B, A bytes, each in its place however the file orders its rows.
     void readPixels(std::uint8_t* rgba)
     {
-        const ColorMapObject* colors = _gif->Image.ColorMap ? _gif->Image.ColorMap : _gif->SColorMap;
-        if (!colors)
-            throw FormatError("The GIF file's picture has no colours.");
         const auto rowWidth = static_cast<std::size_t>(width());
         std::vector<GifPixelType> line(rowWidth);
         for (const int row : rowOrder()) {
             check(DGifGetLine(_gif, line.data(), width()));
             std::uint8_t* pixel = rgba + row * rowWidth * 4;
             for (const GifPixelType index : line) {
-                if (index >= colors->ColorCount)
+                if (index >= _colors->ColorCount)
                     throw FormatError("The GIF file's picture uses a colour that it does not hold.");
-                const GifColorType& color = colors->Colors[index];
+                const GifColorType& color = _colors->Colors[index];
                 const bool clear = index == _transparentIndex;
                 *pixel++ = color.Red;
                 *pixel++ = color.Green;
@@ -127,6 +129,7 @@ private:
     ByteSpan _file;
     std::size_t _read = 0;
     GifFileType* _gif = nullptr;
+    const ColorMapObject* _colors = nullptr;
     int _transparentIndex = -1;
 };
 

@@ -11,6 +11,12 @@ namespace dve {
 
 namespace {
 
+/// libjpeg's own progressive coding writes 6 scans for grey, 10 for colour and 18 for four inks. Each scan
+/// passes over every block of its components however few bytes it holds, so a file of thousands of tiny scans
+/// would keep the reader busy for a minute. 32 leave room beyond any encoder's progression, and hold the
+/// dearest picture of the largest size to a few seconds, where a real progressive one takes two.
+constexpr int greatestScans = 32;
+
 /// A JPEG file being read from memory. libjpeg reports an error by jumping back to where reading began, so
 /// the steps that may fail hold nothing that would need destroying. A warning is taken as an error: libjpeg
 /// warns of damaged data, and of data that ends too soon, and would carry on with a picture made up where the
@@ -28,6 +34,8 @@ public:
             fail();
         }
         jpeg_create_decompress(&_decompress);
+        _progress.progress_monitor = onProgress;
+        _decompress.progress = &_progress;
         jpeg_mem_src(&_decompress, file.data(), file.size());
     }
     JpegReading(const JpegReading&) = delete;
@@ -48,17 +56,16 @@ public:
     int width() const { return static_cast<int>(_decompress.image_width); }
     int height() const { return static_cast<int>(_decompress.image_height); }
 
-    /// Every scan of Huffman-coded data gives each block of eight by eight samples of its components at least
-    /// one bit, and the first scan covers one component at least.
+    /// Huffman coding gives each block of eight by eight samples at least one bit in its component's first
+    /// scan, and libjpeg holds every block of every component from the start of a picture of several scans.
     double leastSize() const
     {
-        double fewestBlocks = INFINITY;
+        double blocks = 0;
         for (int index = 0; index < _decompress.num_components; ++index) {
             const jpeg_component_info& component = _decompress.comp_info[index];
-            fewestBlocks = std::min(fewestBlocks, static_cast<double>(component.width_in_blocks) *
-                                                      component.height_in_blocks);
+            blocks += static_cast<double>(component.width_in_blocks) * component.height_in_blocks;
         }
-        return fewestBlocks / 8;
+        return blocks / 8;
     }
 
     /// Arithmetic coding may give a whole block for a small part of a bit, so a large picture of one colour
@@ -127,6 +134,17 @@ private:
         std::longjmp(self._jump, 1);
     }
 
+    /// libjpeg counts the scans as it reaches them, and calls this between its steps of reading.
+    static void onProgress(j_common_ptr common)
+    {
+        JpegReading& self = reading(common);
+        if (self._decompress.input_scan_number <= greatestScans)
+            return;
+        std::snprintf(self._message.data(), self._message.size(),
+                      "it has more than %d scans, which no encoder writes", greatestScans);
+        std::longjmp(self._jump, 1);
+    }
+
     /// The level is below zero for a warning, and above it for tracing.
     static void onMessage(j_common_ptr common, int level)
     {
@@ -143,6 +161,7 @@ private:
 
     jpeg_decompress_struct _decompress{};
     jpeg_error_mgr _errors{};
+    jpeg_progress_mgr _progress{};
     std::jmp_buf _jump{};
     std::array<char, JMSG_LENGTH_MAX> _message{};
 };

@@ -11,6 +11,13 @@ namespace {
 
 constexpr std::size_t signatureSize = 8;
 
+/// A fuzzer's changed file would nearly always be refused for its checksums alone, and never reach libpng.
+#ifdef FUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION
+constexpr bool checksumsCount = false;
+#else
+constexpr bool checksumsCount = true;
+#endif
+
 /// Every chunk must be whole and undamaged: libpng would pass over a damaged ancillary chunk.
 void checkChunks(ByteSpan file)
 {
@@ -21,8 +28,8 @@ void checkChunks(ByteSpan file)
         if (file.size() - at - 12 < length)
             throw FormatError("The image file is cut short.");
         const ByteSpan typeAndContent = file.subspan(at + 4, 4 + length);
-        if (crc32_z(0, typeAndContent.data(), typeAndContent.size()) !=
-            png_get_uint_32(&file[at + 8 + length]))
+        if (checksumsCount && crc32_z(0, typeAndContent.data(), typeAndContent.size()) !=
+                                  png_get_uint_32(&file[at + 8 + length]))
             throw FormatError("The PNG file is damaged.");
         if (asText(typeAndContent).starts_with("IEND"))
             return;
@@ -44,6 +51,10 @@ public:
             throw Error("There is not enough memory to read the image.");
         }
         png_set_read_fn(_png, this, onRead);
+        if (!checksumsCount) {
+            png_set_crc_action(_png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
+            png_set_option(_png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
+        }
     }
     PngReading(const PngReading&) = delete;
     ~PngReading() { png_destroy_read_struct(&_png, &_info, nullptr); }

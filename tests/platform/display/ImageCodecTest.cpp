@@ -6,6 +6,9 @@
 
 #include <fstream>
 #include <gmock/gmock.h>
+#include <sstream>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zlib.h>
 
 namespace dve::test {
@@ -63,43 +66,95 @@ TEST(ImageCodec, RefusesTruncatedCorruptAndOversizedFiles)
     EXPECT_THROW(decodeCompressedTexture(claiming), FormatError);
 }
 
-/// While it lives, notes the largest block of picture memory that the readers ask for, and refuses any large
-/// one instead of handing it out; and how far the process's peak of resident memory rises, which counts the
-/// libraries' own memory too.
-class MemoryWatch {
-public:
+/// What came of reading a file in a child process: the format error's message, or what else happened; the
+/// largest block of picture memory that the readers asked for, any large one refused instead of handed out;
+/// and how far the child's peak of address space rose, which counts every block that anyone asked for, the
+/// libraries too, touched or not. A child's peak starts at its size when it is made.
+struct WatchedReading {
     static constexpr std::size_t large = std::size_t{1} << 20;
     static constexpr std::size_t largeRise = std::size_t{32} << 20;
 
-    MemoryWatch()
-    {
-        pictureMemoryWatch = [this](std::size_t size) {
-            _largest = std::max(_largest, size);
-            if (size >= large)
+    std::string outcome;
+    std::size_t largestPictureBlock = 0;
+    std::size_t peakRise = 0;
+};
+
+std::size_t addressSpacePeak()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmPeak:"))
+            return std::stoul(line.substr(7)) * 1024;
+    throw Error("The process's peak of address space is not known.");
+}
+
+WatchedReading readWatched(ByteSpan file)
+{
+    std::array<int, 2> pipeEnds{};
+    if (pipe(pipeEnds.data()) != 0)
+        throw Error("No pipe to a child process.");
+    const pid_t child = fork();
+    if (child == 0) {
+        close(pipeEnds[0]);
+        WatchedReading reading;
+        pictureMemoryWatch = [&](std::size_t size) {
+            reading.largestPictureBlock = std::max(reading.largestPictureBlock, size);
+            if (size >= WatchedReading::large)
                 throw std::bad_alloc();
         };
-        std::ofstream("/proc/self/clear_refs") << "5";
-        _startingPeak = residentPeak();
+        const std::size_t startingPeak = addressSpacePeak();
+        try {
+            decodeImage(file);
+            reading.outcome = "The picture was read.";
+        } catch (const FormatError& error) {
+            reading.outcome = error.what();
+        } catch (const std::bad_alloc&) {
+            reading.outcome = "A large block was asked for.";
+        }
+        const std::string report = fmt::format("{} {} {}", reading.largestPictureBlock,
+                                               addressSpacePeak() - startingPeak, reading.outcome);
+        const bool written = write(pipeEnds[1], report.data(), report.size()) == std::ssize(report);
+        _exit(written ? 0 : 1);
     }
-    MemoryWatch(const MemoryWatch&) = delete;
-    ~MemoryWatch() { pictureMemoryWatch = nullptr; }
+    close(pipeEnds[1]);
+    std::string report;
+    std::array<char, 512> buffer{};
+    for (ssize_t size = 0; (size = read(pipeEnds[0], buffer.data(), buffer.size())) > 0;)
+        report.append(buffer.data(), static_cast<std::size_t>(size));
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return {fmt::format("The child process ended with status {}.", status)};
+    std::istringstream fields(report);
+    WatchedReading reading;
+    fields >> reading.largestPictureBlock >> reading.peakRise >> std::ws;
+    std::getline(fields, reading.outcome);
+    return reading;
+}
 
-    std::size_t largest() const { return _largest; }
-    std::size_t peakRise() const { return residentPeak() - _startingPeak; }
-
-private:
-    static std::size_t residentPeak()
-    {
-        std::ifstream status("/proc/self/status");
-        for (std::string line; std::getline(status, line);)
-            if (line.starts_with("VmHWM:"))
-                return std::stoul(line.substr(6)) * 1024;
-        throw Error("The process's peak of resident memory is not known.");
+/// Undoes gzip.
+Bytes gunzipped(ByteSpan packed)
+{
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK)
+        throw Error("zlib cannot start.");
+    Bytes unpacked;
+    std::array<std::uint8_t, 4096> buffer{};
+    stream.next_in = const_cast<std::uint8_t*>(packed.data());
+    stream.avail_in = static_cast<uInt>(packed.size());
+    int result = Z_OK;
+    while (result == Z_OK) {
+        stream.next_out = buffer.data();
+        stream.avail_out = buffer.size();
+        result = inflate(&stream, Z_NO_FLUSH);
+        unpacked.insert(unpacked.end(), buffer.data(), stream.next_out);
     }
-
-    std::size_t _largest = 0;
-    std::size_t _startingPeak = 0;
-};
+    inflateEnd(&stream);
+    if (result != Z_STREAM_END)
+        throw Error("The gzip data is damaged.");
+    return unpacked;
+}
 
 Bytes fromBase64(std::string_view text)
 {
@@ -259,6 +314,30 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQH/"
              "wAALCCAAIAABAREA/9oACAEBAAA/AAAAAAAAAAAAAAAAAAAAAAD/2Q=="),
          "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+        // Sampled 4x4 for three inks and 1x1 for black, in several scans: libjpeg holds all four from the
+        // start, before it finds that they cannot share a scan.
+        {"progressive CMYK JPEG of 8192 by 8192 pixels in 8,200 bytes",
+         gunzipped(fromBase64(
+             "H4sICGe5M2sCA3Byb2ctY215ay04MTkyLTQ0NDQ0MS5qcGcA7ZJBaBNREIbn7XvZ7iZp+"
+             "jZZ21qrZkM9FA8mWRFvobinSg5e"
+             "FC/WSgwihYIgKB5CVCxeBMFL8aAeCqKUIEUQKlhEaLUBsYK1CgURD6Ui9uDVdV6bpGxMC56db5dl2Tf/zD+z43/"
+             "0f0BsoDB6"
+             "5iwUQOF/"
+             "hiPANYV6ckToQmHoekg3jXDYNEwzHO2IhiOxiGm2W+2xDiktGY7GE3GZwHepkjCl5MJAoYyYEfnP+L97dwNBEARB"
+             "EARBEARBEARBEARBEARBEP8D/kuwjSQkQTAPNI9xjwkL/FfQDYwBD8S2cRHCk514oAVPuB5qM/"
+             "xPEBN4JLkU+I3NP8o8T4N5"
+             "7+TCyH3YdejcCMBelVgCxwwBeaIziWoDP7OQtvysfo1nC69/"
+             "qYoWFgxKmGbv2NBoDDUz42VXK4qqeedd3sZ7cQhlXRZjTZXi"
+             "9oaIK9GyYqJ/"
+             "cHULV3bNlVCuJr4d6L989M2pYnXprlscraj8ShMcp5ZN1xrRc9qYM3ehd+wtRnZazUYykK65x8BUysUg22pK"
+             "VgvhKqS0Xq+5nyxodYsY03PjwcPzPdcd42Jrc9axxpRzTtXz+"
+             "uKmuJovtfQ3DI3p5pw54LcOf13c1iOGla5tUfdnY445Z951"
+             "B/fFb3qTpfq+4JapfZGp1P7paR/WL/zn8q9/Pnz7y9pmB3J2ak/"
+             "1Sub77JNLXWV1r27jT7UhSz6s9L1ovRhWubEYOfk+f3Dh"
+             "w9NKpeXMwVrbbEfOnE53R0OPj08OnfCX/gDeKteyCCAAAA==")),
+         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+        {"GIF of 8192 by 8192 pixels without colours", gifFile({gifPicture(8192, 8192), Bytes(25000)}, {}),
+         "The GIF file's picture has no colours."},
         {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
          "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
@@ -266,15 +345,10 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
     };
     for (const Claim& claim : claims) {
         SCOPED_TRACE(claim.name);
-        const MemoryWatch watch;
-        try {
-            decodeImage(claim.file);
-            ADD_FAILURE() << "The picture was read.";
-        } catch (const FormatError& error) {
-            EXPECT_STREQ(error.what(), claim.message);
-        }
-        EXPECT_LT(watch.largest(), MemoryWatch::large);
-        EXPECT_LT(watch.peakRise(), MemoryWatch::largeRise);
+        const WatchedReading reading = readWatched(claim.file);
+        EXPECT_EQ(reading.outcome, claim.message);
+        EXPECT_LT(reading.largestPictureBlock, WatchedReading::large);
+        EXPECT_LT(reading.peakRise, WatchedReading::largeRise);
     }
 }
 
@@ -451,6 +525,11 @@ TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
         Kind{"progressive CMYK JPEG", "-alpha off -colorspace CMYK -interlace JPEG", "kind.jpg"},
         Kind{"arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic"},
         Kind{"progressive arithmetic-coded JPEG", "-alpha off", "kind.jpg", "-arithmetic -progressive"},
+        // The most scans that libjpeg's own progression writes.
+        Kind{"CMYK JPEG made progressive by jpegtran", "-alpha off -colorspace CMYK", "kind.jpg",
+             "-progressive"},
+        Kind{"CMYK JPEG made progressive and arithmetic-coded by jpegtran", "-alpha off -colorspace CMYK",
+             "kind.jpg", "-arithmetic -progressive"},
     };
     const TemporaryFolder folder;
     for (const Kind& kind : kinds) {
@@ -459,6 +538,57 @@ TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
             decodeImage(madeFile(folder, sourceInput(folder, sourcePicture(false, Alpha::Key)), kind));
         EXPECT_EQ(decoded->rect(), Rectangle(0, 0, sourceWidth, sourceHeight));
         EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, kind.file)), "");
+    }
+}
+
+/// A script for jpegtran of `scans` scans, 4 to 66, that codes a colour picture whole: the DC of the three
+/// components together, the AC of the second and the third, and the AC of the first split into single
+/// coefficients for as many scans as it takes.
+std::string scanScript(int scans)
+{
+    std::string script = "0,1,2: 0-0, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n";
+    const int alone = scans - 4;
+    for (int coefficient = 1; coefficient <= alone; ++coefficient)
+        script += fmt::format("0: {0}-{0}, 0, 0;\n", coefficient);
+    return script + fmt::format("0: {}-63, 0, 0;\n", alone + 1);
+}
+
+/// Each scan of a progressive JPEG passes over the whole picture, however little data it holds.
+TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
+{
+    struct Kind {
+        int scans;
+        const char* coding;
+        const char* outcome;
+    };
+    constexpr std::array kinds{
+        Kind{32, "", "read"},
+        Kind{32, "-arithmetic", "read"},
+        Kind{33, "", "The image cannot be read: it has more than 32 scans, which no encoder writes"},
+        Kind{66, "-arithmetic",
+             "The image cannot be read: it has more than 32 scans, which no encoder writes"},
+    };
+    const TemporaryFolder folder;
+    const std::string input = sourceInput(folder, sourcePicture(false, Alpha::Opaque));
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(fmt::format("{} scans {}", kind.scans, kind.coding));
+        const auto script = folder.write("scans.txt", scanScript(kind.scans));
+        const std::string recoding = fmt::format("{} -scans '{}'", kind.coding, script.string());
+        const Bytes file = madeFile(folder, input, {"", "-alpha off", "scans.jpg", recoding.c_str()});
+        // Coded data never holds a marker's bytes.
+        const std::string_view text = asText(file);
+        int scans = 0;
+        for (auto at = text.find("\xFF\xDA"); at != std::string_view::npos;
+             at = text.find("\xFF\xDA", at + 2))
+            ++scans;
+        ASSERT_EQ(scans, kind.scans);
+        try {
+            const auto decoded = decodeImage(file);
+            EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, "scans.jpg")), "");
+            EXPECT_STREQ(kind.outcome, "read");
+        } catch (const FormatError& error) {
+            EXPECT_STREQ(error.what(), kind.outcome);
+        }
     }
 }
 
@@ -474,6 +604,9 @@ TEST(ImageCodec, ReadsPicturesOfOneColourThatShrinkTheMost)
         Kind{"grey JPEG", "-colorspace Gray", "flat.jpg"},
         Kind{"progressive grey JPEG", "-colorspace Gray -interlace JPEG", "flat.jpg"},
         Kind{"arithmetic-coded JPEG", "-colorspace Gray", "flat.jpg", "-arithmetic"},
+        // Every component counts towards the least size of a picture of several scans.
+        Kind{"progressive colour JPEG", "-interlace JPEG", "flat.jpg"},
+        Kind{"progressive CMYK JPEG", "-colorspace CMYK -interlace JPEG", "flat.jpg"},
     };
     const TemporaryFolder folder;
     for (const Kind& kind : kinds) {
