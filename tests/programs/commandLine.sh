@@ -4,6 +4,8 @@ set -uo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Whatever a program writes where it is started lands here.
+cd "$work"
 failures=0
 
 # check STATUS TEXT COMMAND...: the status is "ok", "fails" or the number itself, and standard error holds the text.
@@ -40,11 +42,19 @@ quillmoor-drive|a.drive b.drive|not expected: b.drive
 quillmoor-bench|--nothere|unrecognized command-line flag: --nothere
 quillmoor-bench|--benchmark_repetitions=x|expected to be a 32-bit integer
 quillmoor-bench|--benchmark_format=xml|
-quillmoor-write-level||Usage: quillmoor-write-level FILE
+quillmoor-write-level||FILE is required
+quillmoor-write-level|--nothere|FILE is required
+quillmoor-write-level|--nothere level.xml|not expected: --nothere
+quillmoor-write-level|a.xml b.xml|not expected: b.xml
 EOF
-for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter; do
+for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
+    quillmoor-write-level:FILE; do
     check ok '' "$bin/${row%:*}" --help
     [[ $(<"$work/out") == *"${row#*:}"* ]] || { echo "${row%:*} --help did not offer ${row#*:}." && failures=$((failures + 1)); }
+done
+# An option is never taken for the name of a file to write.
+for written in --help --nothere level.xml a.xml b.xml; do
+    [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
