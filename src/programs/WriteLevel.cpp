@@ -3,19 +3,23 @@
 #include "game/content/Level.h"
 #include "game/launch/CommandLine.h"
 
+#include <CLI/CLI.hpp>
 #include <fstream>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    if (argc != 2) {
-        std::cerr << "Usage: quillmoor-write-level FILE\n";
-        return quillmoor::usageErrorStatus;
-    }
-    std::ofstream file(argv[1]);
+    CLI::App commandLine("Writes the level file of Quillmoor from the descriptions of its templates.");
+    commandLine.failure_message(CLI::FailureMessage::help);
+    std::string fileName;
+    commandLine.add_option("FILE", fileName, "The level file to write")->required();
+    if (const std::optional<int> status = quillmoor::parseCommandLine(commandLine, argc, argv))
+        return *status;
+
+    std::ofstream file(fileName);
     file << quillmoor::levelDocument().toXmlString() << '\n';
     if (!file.flush()) {
-        std::cerr << "Cannot write " << argv[1] << '\n';
+        std::cerr << "Cannot write " << fileName << '\n';
         return EXIT_FAILURE;
     }
 }

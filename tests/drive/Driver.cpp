@@ -168,15 +168,25 @@ void Driver::load(Words& words)
     const std::string file = words.word();
     const std::string group = words.rest();
     if (_loadedFiles.insert(file).second) {
-        const auto location =
-            std::filesystem::exists(file) ? std::filesystem::absolute(file) : std::filesystem::path(file);
-        DVE::templateManager().addAllXML(XmlNode::parse(asText(_rig.assets.read(location))), file);
+        DVE::templateManager().addAllXML(XmlNode::parse(asText(readLevelFile(file))), file);
         if (!_rig.game())
             _rig.setUpSceneView();
     }
     const auto entities = DVE::templateManager().instantiateGroup(group);
     if (!entities || containsItem(*entities, nullptr))
         throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+}
+
+Bytes Driver::readLevelFile(const std::filesystem::path& file) const
+{
+    std::error_code ignored;
+    if (file.is_absolute() || std::filesystem::exists(file, ignored))
+        return _rig.assets.read(std::filesystem::absolute(file));
+    if (!std::filesystem::exists(_rig.assets.path / file, ignored))
+        throw Error(fmt::format("There is no {} in the current folder, {}, nor among the assets, {}.",
+                                file.string(), std::filesystem::current_path().string(),
+                                _rig.assets.path.string()));
+    return _rig.assets.read(file);
 }
 
 void Driver::screenshot(Words& words)

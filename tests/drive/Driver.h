@@ -34,6 +34,8 @@ private:
     void screenshot(Words& words);
 
     void step(double milliseconds = 1000.0 / dve::Stage::frameRate);
+    /// A relative path is looked for in the current folder first, and then among the assets.
+    dve::Bytes readLevelFile(const std::filesystem::path& file) const;
 
     GameRig& _rig;
     std::set<std::string> _loadedFiles;

@@ -81,18 +81,29 @@ Value GameRig::evaluate(const std::string& expression)
     return makeRef<ExpressionReference>()->eval(expression)->lastValue();
 }
 
+namespace {
+
+/// A reference to the path, which must resolve from the entity.
+Ref<PropertyReference> resolving(IEntity& asker, const std::string& path)
+{
+    auto reference = makeRef<PropertyReference>(path);
+    if (!asker.doesPropertyExist(reference))
+        throw Error(fmt::format("The path {} does not resolve.", path));
+    return reference;
+}
+
+} // namespace
+
 Value GameRig::get(const std::string& path)
 {
-    return allocateEntity()->getProperty(makeRef<PropertyReference>(path));
+    const auto asker = allocateEntity();
+    return asker->getProperty(resolving(*asker, path));
 }
 
 void GameRig::set(const std::string& path, const Value& value)
 {
     const auto asker = allocateEntity();
-    const auto reference = makeRef<PropertyReference>(path);
-    if (!asker->doesPropertyExist(reference))
-        throw Error(fmt::format("The path {} does not resolve.", path));
-    asker->setProperty(reference, value);
+    asker->setProperty(resolving(*asker, path), value);
 }
 
 } // namespace quillmoor::test

@@ -31,9 +31,8 @@ public:
 
     /// Any failure throws, in either configuration.
     static dve::Value evaluate(const std::string& expression);
-    /// A path that starts at a named entity or a template; null if it does not resolve.
+    /// Through a path from a named entity or a template; an `Error` if the path does not resolve.
     static dve::Value get(const std::string& path);
-    /// An `Error` if the path does not resolve.
     static void set(const std::string& path, const dve::Value& value);
 
     /// Null until `start`.

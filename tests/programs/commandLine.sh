@@ -4,6 +4,8 @@ set -uo pipefail
 bin=$1
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# Whatever a program writes where it is started lands here.
+cd "$work"
 failures=0
 
 # check STATUS TEXT COMMAND...: the status is "ok", "fails" or the number itself, and standard error holds the text.
@@ -40,11 +42,19 @@ quillmoor-drive|a.drive b.drive|not expected: b.drive
 quillmoor-bench|--nothere|unrecognized command-line flag: --nothere
 quillmoor-bench|--benchmark_repetitions=x|expected to be a 32-bit integer
 quillmoor-bench|--benchmark_format=xml|
-quillmoor-write-level||Usage: quillmoor-write-level FILE
+quillmoor-write-level||FILE is required
+quillmoor-write-level|--nothere|FILE is required
+quillmoor-write-level|--nothere level.xml|not expected: --nothere
+quillmoor-write-level|a.xml b.xml|not expected: b.xml
 EOF
-for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter; do
+for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
+    quillmoor-write-level:FILE; do
     check ok '' "$bin/${row%:*}" --help
     [[ $(<"$work/out") == *"${row#*:}"* ]] || { echo "${row%:*} --help did not offer ${row#*:}." && failures=$((failures + 1)); }
+done
+# An option is never taken for the name of a file to write.
+for written in --help --nothere level.xml a.xml b.xml; do
+    [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
@@ -52,9 +62,22 @@ check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.scre
 printed $'0.30000000000000004\n800'
 check fails 'line 2' drive $'eval 1\nexpect 1 > 2\neval 3' --bare
 printed 1
-for line in 'jump' 'frames x' 'ticks 1 2' 'eval (' 'eval Entity.Nobody.x' 'set #Nobody.A.b 1' 'until 3 false' 'load none.xml G'; do
-    check fails 'line 1' drive "$line" --bare
-done
+# A failed line is named with what went wrong; a path that does not resolve fails to be read as it fails to be written,
+# and a path is not an expression.
+while IFS='|' read -r line text; do
+    check fails "line 1: $text" drive "$line" --bare
+done <<EOF
+jump|Unknown command 'jump'.
+frames x|'x' is not a number.
+ticks 1 2|Unexpected '2'.
+eval (|Parser [causeSyntaxError] on line 1 unexpected token (;)
+eval Entity.Nobody.x|Cannot access property x of undefined.
+set #Nobody.A.b 1|The path #Nobody.A.b does not resolve.
+get #Nobody.A.b|The path #Nobody.A.b does not resolve.
+get Game.Screen.width|The path Game.Screen.width does not resolve.
+until 3 false|false is still not true after 3 frames.
+load none.xml G|There is no none.xml in the current folder, $work, nor among the assets, ${bin%/bin}/assets.
+EOF
 
 echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>
       </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
