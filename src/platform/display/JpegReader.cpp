@@ -13,9 +13,15 @@ namespace {
 
 /// libjpeg's own progressive coding writes 6 scans for grey, 10 for colour and 18 for four inks. Each scan
 /// passes over every block of its components however few bytes it holds, so a file of thousands of tiny scans
-/// would keep the reader busy for a minute. 32 leave room beyond any encoder's progression, and hold the
-/// dearest picture of the largest size to a few seconds, where a real progressive one takes two.
+/// would keep the reader busy for a minute. 32 leave room beyond any encoder's progression.
 constexpr int greatestScans = 32;
+
+/// How often the scans together may pass over the picture's blocks. A scan of all the components passes over
+/// each block once, and one of a single component over that component's share: encoders' progressions pass 6
+/// times at most (grey, RGB and four inks), 4.7 to 5.3 times for colour. Far fewer scans than the limit above
+/// can pass as often as that many could, if each one takes all the components; this holds the dearest picture
+/// of the largest size to about the time of a real progressive one.
+constexpr double greatestPasses = 12;
 
 /// A JPEG file being read from memory. libjpeg reports an error by jumping back to where reading began, so
 /// the steps that may fail hold nothing that would need destroying. A warning is taken as an error: libjpeg
@@ -66,6 +72,18 @@ public:
             blocks += static_cast<double>(component.width_in_blocks) * component.height_in_blocks;
         }
         return blocks / 8;
+    }
+
+    /// The blocks of all the components, with those that fill the last row and column of a scan of them all.
+    double blocks() const
+    {
+        const auto units = [](unsigned size, int factor) { return (size + 8U * factor - 1) / (8U * factor); };
+        double perUnit = 0;
+        for (int index = 0; index < _decompress.num_components; ++index)
+            perUnit +=
+                _decompress.comp_info[index].h_samp_factor * _decompress.comp_info[index].v_samp_factor;
+        return perUnit * units(_decompress.image_width, _decompress.max_h_samp_factor) *
+               units(_decompress.image_height, _decompress.max_v_samp_factor);
     }
 
     /// Arithmetic coding may give a whole block for a small part of a bit, so a large picture of one colour
@@ -134,14 +152,26 @@ private:
         std::longjmp(self._jump, 1);
     }
 
-    /// libjpeg counts the scans as it reaches them, and calls this between its steps of reading.
+    /// libjpeg counts the scans as it reaches them, and calls this between its steps of reading, the first
+    /// time in each scan before it reads any of its data.
     static void onProgress(j_common_ptr common)
     {
         JpegReading& self = reading(common);
-        if (self._decompress.input_scan_number <= greatestScans)
+        const jpeg_decompress_struct& decompress = self._decompress;
+        if (decompress.input_scan_number != self._scansCounted) {
+            self._scansCounted = decompress.input_scan_number;
+            self._blocksPassed += static_cast<double>(decompress.MCUs_per_row) * decompress.MCU_rows_in_scan *
+                                  decompress.blocks_in_MCU;
+        }
+        if (decompress.input_scan_number > greatestScans)
+            std::snprintf(self._message.data(), self._message.size(),
+                          "it has more than %d scans, which no encoder writes", greatestScans);
+        else if (self._blocksPassed > greatestPasses * self.blocks())
+            std::snprintf(self._message.data(), self._message.size(),
+                          "its scans pass over the picture more than %g times, which no encoder's do",
+                          greatestPasses);
+        else
             return;
-        std::snprintf(self._message.data(), self._message.size(),
-                      "it has more than %d scans, which no encoder writes", greatestScans);
         std::longjmp(self._jump, 1);
     }
 
@@ -164,6 +194,8 @@ private:
     jpeg_progress_mgr _progress{};
     std::jmp_buf _jump{};
     std::array<char, JMSG_LENGTH_MAX> _message{};
+    int _scansCounted = 0;
+    double _blocksPassed = 0;
 };
 
 } // namespace

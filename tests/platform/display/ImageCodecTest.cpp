@@ -544,7 +544,7 @@ TEST(ImageCodec, ReadsGifAndJpegFilesAsImageMagickDoes)
 /// A script for jpegtran of `scans` scans, 4 to 66, that codes a colour picture whole: the DC of the three
 /// components together, the AC of the second and the third, and the AC of the first split into single
 /// coefficients for as many scans as it takes.
-std::string scanScript(int scans)
+std::string coefficientsAlone(int scans)
 {
     std::string script = "0,1,2: 0-0, 0, 0;\n1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n";
     const int alone = scans - 4;
@@ -553,26 +553,46 @@ std::string scanScript(int scans)
     return script + fmt::format("0: {}-63, 0, 0;\n", alone + 1);
 }
 
-/// Each scan of a progressive JPEG passes over the whole picture, however little data it holds.
+/// A script for jpegtran that codes the DC of the three components together a bit at a time, in 11 scans that
+/// each pass over the whole picture, and then the AC of each component, the first's in `firstAc` scans.
+std::string dcBitByBit(int firstAc)
+{
+    std::string script = "0,1,2: 0-0, 0, 10;\n";
+    for (int bit = 10; bit > 0; --bit)
+        script += fmt::format("0,1,2: 0-0, {}, {};\n", bit, bit - 1);
+    script += firstAc == 1 ? "0: 1-63, 0, 0;\n" : "0: 1-5, 0, 0;\n0: 6-63, 0, 0;\n";
+    return script + "1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n";
+}
+
+/// Each scan of a progressive JPEG passes over the blocks of its components, however little data it holds.
 TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
 {
     struct Kind {
+        std::string script;
         int scans;
         const char* coding;
         const char* outcome;
     };
-    constexpr std::array kinds{
-        Kind{32, "", "read"},
-        Kind{32, "-arithmetic", "read"},
-        Kind{33, "", "The image cannot be read: it has more than 32 scans, which no encoder writes"},
-        Kind{66, "-arithmetic",
-             "The image cannot be read: it has more than 32 scans, which no encoder writes"},
+    const char* const tooMany =
+        "The image cannot be read: it has more than 32 scans, which no encoder writes";
+    const char* const tooOften =
+        "The image cannot be read: its scans pass over the picture more than 12 times, which no encoder's do";
+    const std::array kinds{
+        // Passing over the picture 11.3 times.
+        Kind{coefficientsAlone(32), 32, "", "read"},
+        Kind{coefficientsAlone(32), 32, "-arithmetic", "read"},
+        Kind{coefficientsAlone(33), 33, "", tooMany},
+        Kind{coefficientsAlone(66), 66, "-arithmetic", tooMany},
+        // 12 times, and 12.3.
+        Kind{dcBitByBit(1), 14, "", "read"},
+        Kind{dcBitByBit(2), 15, "", tooOften},
+        Kind{dcBitByBit(2), 15, "-arithmetic", tooOften},
     };
     const TemporaryFolder folder;
     const std::string input = sourceInput(folder, sourcePicture(false, Alpha::Opaque));
     for (const Kind& kind : kinds) {
-        SCOPED_TRACE(fmt::format("{} scans {}", kind.scans, kind.coding));
-        const auto script = folder.write("scans.txt", scanScript(kind.scans));
+        SCOPED_TRACE(fmt::format("{} scans {}: {}", kind.scans, kind.coding, kind.script));
+        const auto script = folder.write("scans.txt", kind.script);
         const std::string recoding = fmt::format("{} -scans '{}'", kind.coding, script.string());
         const Bytes file = madeFile(folder, input, {"", "-alpha off", "scans.jpg", recoding.c_str()});
         // Coded data never holds a marker's bytes.
