@@ -36,11 +36,8 @@ done
 check "it could not read levels/LevelsDescriptor.xml in $work/damaged/assets." \
     "${offscreen[@]}" "$work/damaged/bin/quillmoor"
 
-# On a display the same text waits in a box, a dialog window, until the player dismisses it. The library for the
-# session bus, which the X11 video opens, loses a block of its own by the exit.
-echo 'leak:libdbus-1.so' >"$work/leaks.supp"
-LSAN_OPTIONS=${LSAN_OPTIONS:+$LSAN_OPTIONS:}suppressions=$work/leaks.supp SDL_VIDEODRIVER=x11 \
-    check "it could not read levels/GlobalsDescriptor.xml" "$work/alone/bin/quillmoor" &
+# On a display the same text waits in a box, a dialog window, until the player dismisses it.
+SDL_VIDEODRIVER=x11 check "it could not read levels/GlobalsDescriptor.xml" "$work/alone/bin/quillmoor" &
 game=$!
 find_box() {
     local window

@@ -2,6 +2,7 @@
 
 #include "platform/gpu/GpuSystem.h"
 #include "platform/input/TouchSource.h"
+#include "platform/stage/FrameRateMonitor.h"
 #include "platform/stage/Stage.h"
 
 namespace dve {
@@ -42,7 +43,8 @@ void GpuKit::draw(QuadBatch& batch, const Matrix& projection)
 {
     const DrawState state{toMainStage().then(projection)};
     _stage->draw(batch, state);
-    if (!showStats)
+    // The monitor stands in front of this panel with the same figures: one box of them is enough.
+    if (!showStats || FrameRateMonitor::isShown())
         return _statistics.reset();
     if (!_statistics)
         _statistics.emplace();

@@ -8,6 +8,25 @@
 #include <fstream>
 #include <unistd.h>
 
+#ifdef QUILLMOOR_SANITIZE
+/// Blocks that libraries keep or lose by themselves, which the leak checker would blame on this program.
+/// Every program reports through this file, so every one of them has the list. Each line names the library
+/// whose own allocation it is, so that a leak of this program's still shows:
+/// - the font patterns in Cairo's cache link their parts by offsets, which the leak checker cannot follow;
+/// - SDL opens the session bus as any part of it starts. Where there is a display but no bus, the bus library
+///   runs a helper to start one, and when that fails it loses the block that holds the helper's answer.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig.so\n"
+           "leak:libdbus-1.so\n";
+}
+
+extern "C" const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+#endif
+
 namespace dve {
 
 void Diagnostics::report(const std::string& message)

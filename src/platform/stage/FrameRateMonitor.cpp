@@ -2,10 +2,19 @@
 
 #include "platform/stage/Stage.h"
 
+#include <algorithm>
+
 namespace dve {
+
+namespace {
+
+std::vector<const FrameRateMonitor*> monitors;
+
+} // namespace
 
 FrameRateMonitor::FrameRateMonitor()
 {
+    monitors.push_back(this);
     constexpr double padding = 4;
     setName("FrameRateMonitor");
     mouseEnabled = _label->mouseEnabled = false;
@@ -22,6 +31,16 @@ FrameRateMonitor::FrameRateMonitor()
     graphics().drawRect({0, 0, _label->width() + 2 * padding, _label->height() + 2 * padding});
     graphics().endFill();
     Stage::instance().addEventListener(Event::ENTER_FRAME, {this, &FrameRateMonitor::onFrame});
+}
+
+FrameRateMonitor::~FrameRateMonitor()
+{
+    std::erase(monitors, this);
+}
+
+bool FrameRateMonitor::isShown()
+{
+    return std::ranges::any_of(monitors, [](const FrameRateMonitor* monitor) { return monitor->stage(); });
 }
 
 void FrameRateMonitor::onFrame()

@@ -10,6 +10,10 @@ namespace dve {
 class FrameRateMonitor final : public Sprite {
 public:
     FrameRateMonitor();
+    ~FrameRateMonitor() override;
+
+    /// Whether a monitor is on the stage. Other panels of frame figures then leave themselves out.
+    static bool isShown();
 
 private:
     void onFrame();

@@ -6,19 +6,6 @@
 #include <algorithm>
 #include <unordered_map>
 
-#ifdef QUILLMOOR_SANITIZE
-/// The font patterns in Cairo's cache link their parts by offsets, which the leak checker cannot follow.
-extern "C" const char* __lsan_default_suppressions()
-{
-    return "leak:libfontconfig.so\n";
-}
-
-extern "C" const char* __lsan_default_options()
-{
-    return "print_suppressions=0";
-}
-#endif
-
 namespace dve {
 
 namespace {

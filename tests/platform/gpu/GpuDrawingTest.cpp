@@ -4,6 +4,7 @@
 #include "platform/gpu/texture/TextureAtlas.h"
 #include "platform/gpu/tree/GpuNineSlice.h"
 #include "platform/gpu/tree/GpuTextField.h"
+#include "platform/stage/FrameRateMonitor.h"
 #include "support/GlTest.h"
 #include "support/SampleFont.h"
 
@@ -234,6 +235,20 @@ TEST_F(GpuDrawingTest, TheStatisticsShowOnRequestAndAreRefreshed)
 
     kit->showStats = false;
     EXPECT_THAT(picture(), HasPixel(5, 5, colors::red));
+}
+
+TEST_F(GpuDrawingTest, TheStatisticsStepAsideWhileAFrameRateMonitorIsOnTheStage)
+{
+    show(solid(colors::red))->transform.scale(16, 8);
+    kit->showStats = true;
+    // Out of view, so that only the kit's panel could be seen.
+    const auto monitor = makeRef<FrameRateMonitor>();
+    monitor->setX(stage.stageWidth());
+    stage.addChild(monitor);
+    EXPECT_THAT(picture(), HasPixel(5, 5, colors::red));
+
+    monitor->removeFromParent();
+    EXPECT_THAT(picture(), Shows({"....", ".WWW"}, 4));
 }
 
 } // namespace
