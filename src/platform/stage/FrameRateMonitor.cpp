@@ -1,5 +1,6 @@
 #include "platform/stage/FrameRateMonitor.h"
 
+#include "foundation/Runtime.h"
 #include "platform/stage/Stage.h"
 
 #include <algorithm>
@@ -8,13 +9,16 @@ namespace dve {
 
 namespace {
 
-std::vector<const FrameRateMonitor*> monitors;
+/// The monitors that exist, on the stage or not.
+struct Monitors {
+    std::vector<const FrameRateMonitor*> all;
+};
 
 } // namespace
 
 FrameRateMonitor::FrameRateMonitor()
 {
-    monitors.push_back(this);
+    Runtime::get<Monitors>().all.push_back(this);
     constexpr double padding = 4;
     setName("FrameRateMonitor");
     mouseEnabled = _label->mouseEnabled = false;
@@ -35,12 +39,15 @@ FrameRateMonitor::FrameRateMonitor()
 
 FrameRateMonitor::~FrameRateMonitor()
 {
-    std::erase(monitors, this);
+    if (Monitors* monitors = Runtime::find<Monitors>())
+        std::erase(monitors->all, this);
 }
 
 bool FrameRateMonitor::isShown()
 {
-    return std::ranges::any_of(monitors, [](const FrameRateMonitor* monitor) { return monitor->stage(); });
+    const Monitors* monitors = Runtime::find<Monitors>();
+    return monitors && std::ranges::any_of(monitors->all,
+                                           [](const FrameRateMonitor* monitor) { return monitor->stage(); });
 }
 
 void FrameRateMonitor::onFrame()
