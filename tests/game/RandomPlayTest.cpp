@@ -15,7 +15,7 @@ using namespace dve;
 /// Plays with three fingers and no sense: anywhere, on every button, in frames of any length.
 class RandomPlayer {
 public:
-    explicit RandomPlayer(GameRig& rig) : _rig(rig) {}
+    RandomPlayer(GameRig& rig, std::uint32_t seed) : _rig(rig), _random(seed) {}
 
     /// Plays one frame, and gives its length in milliseconds.
     double playFrame()
@@ -59,9 +59,7 @@ private:
     }
 
     GameRig& _rig;
-    // Within its first minute on the small screen, this seed ends a run while the bird is still riding in,
-    // and plays again before that ride would have ended.
-    std::mt19937 _random{329};
+    std::mt19937 _random;
     std::array<std::optional<Point>, 3> _fingers;
 };
 
@@ -71,11 +69,25 @@ protected:
 
     static double number(const std::string& path) { return get(path).toNumber(); }
 
-    /// QUILLMOOR_PLAY_MINUTES asks for a longer run than the suite has time for.
+    /// QUILLMOOR_PLAY_MINUTES asks for a longer run than the suite has time for, and QUILLMOOR_PLAY_SEED
+    /// for another way of playing.
     static double millisecondsToPlay()
     {
         const char* minutes = std::getenv("QUILLMOOR_PLAY_MINUTES");
         return (minutes ? stringToNumber(minutes) : 2) * 60'000;
+    }
+
+    /// Within its first minute on the small screen, the default seed ends a run while the bird is still
+    /// riding in, and plays again before that ride would have ended.
+    static std::uint32_t seed()
+    {
+        const char* text = std::getenv("QUILLMOOR_PLAY_SEED");
+        const double seed = text ? stringToNumber(text) : 329;
+        if (!(seed >= 0 && seed <= std::numeric_limits<std::uint32_t>::max() && seed == std::floor(seed)))
+            throw std::invalid_argument(
+                fmt::format("QUILLMOOR_PLAY_SEED is not a whole number from 0 to {}: {}",
+                            std::numeric_limits<std::uint32_t>::max(), text));
+        return static_cast<std::uint32_t>(seed);
     }
 
     void checkTheGame()
@@ -110,7 +122,7 @@ private:
 
 TEST_P(RandomPlayTest, NoWayOfPlayingBreaksTheGameOrFillsTheHeap)
 {
-    RandomPlayer player(*this);
+    RandomPlayer player(*this, seed());
     std::size_t heapWhenWarm = 0;
     for (double played = 0; played < millisecondsToPlay();) {
         played += player.playFrame();

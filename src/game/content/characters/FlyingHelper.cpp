@@ -25,8 +25,13 @@ void addFlight(Template& helper)
     helper.rule("Logic_ExitScreen")
         .whenAll(above("@Spatial.x", "#Game.Screen.width"))
         .then(stopMoving(), set(state, "Still"), moveBodyTo(waitingPlace));
+    // The end of a run takes the helper back to its waiting place, as leaving the stage does, instead of
+    // leaving it hidden where it stopped. Hidden, its sensor still met the flakes, and on the medium and
+    // small screens it is placed again only in the first tick of the next run, after the flakes, which tick
+    // before it, have counted the touches that began as that run was loaded: a flake that had drifted onto it
+    // paid 250 as the run began.
     followGame(helper).on(gameOver, set("#TestFrostly.FrostlyState.currentState", "Still"), stopMoving(),
-                          hide());
+                          moveBodyTo(waitingPlace), hide());
 }
 
 void addWaitingPlaces(Template& helper)
