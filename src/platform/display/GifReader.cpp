@@ -47,8 +47,15 @@ public:
 
     int width() const { return _gif->Image.Width; }
     int height() const { return _gif->Image.Height; }
-    /// What is left of the file for the picture's data.
-    std::size_t unread() const { return _file.size() - _read; }
+    /// The bytes of the picture's coded data, in the sub-blocks that follow its block up to the empty one
+    /// that ends them: all that holds its pixels. What follows them, a comment say, holds none however large.
+    std::size_t pictureDataSize() const
+    {
+        std::size_t size = 0;
+        for (std::size_t at = _read; at < _file.size() && _file[at] != 0; at += 1 + _file[at])
+            size += std::min<std::size_t>(_file[at], _file.size() - at - 1);
+        return size;
+    }
 
     /// Reads the picture as rows of R, G, B, A bytes, each in its place however the file orders its rows.
     void readPixels(std::uint8_t* rgba)
@@ -105,7 +112,8 @@ private:
     static int onRead(GifFileType* gif, GifByteType* data, int size)
     {
         auto* reading = static_cast<GifReading*>(gif->UserData);
-        const std::size_t count = std::min(static_cast<std::size_t>(std::max(size, 0)), reading->unread());
+        const std::size_t count =
+            std::min(static_cast<std::size_t>(std::max(size, 0)), reading->_file.size() - reading->_read);
         std::memcpy(data, reading->_file.data() + reading->_read, count);
         reading->_read += count;
         return static_cast<int>(count);
@@ -141,7 +149,7 @@ Ref<BitmapData> decodeGif(ByteSpan file)
     reading.readPictureBlock();
     const int width = reading.width();
     const int height = reading.height();
-    checkPicture("GIF", width, height, reading.unread(), width * (height / greatestPixelsPerByte));
+    checkPicture("GIF", width, height, reading.pictureDataSize(), width * (height / greatestPixelsPerByte));
     Bytes rgba = pictureMemory(std::size_t{4} * width * height);
     reading.readPixels(rgba.data());
     return bitmapOfRgba(width, height, rgba, premultiply);

@@ -8,11 +8,11 @@ void checkPictureSize(double width, double height)
         throw FormatError(fmt::format("An image cannot be {} by {} pixels.", width, height));
 }
 
-void checkPicture(std::string_view format, double width, double height, std::size_t fileSize,
+void checkPicture(std::string_view format, double width, double height, std::size_t dataSize,
                   double leastSize)
 {
     checkPictureSize(width, height);
-    if (static_cast<double>(fileSize) < leastSize)
+    if (static_cast<double>(dataSize) < leastSize)
         throw FormatError(fmt::format("The {} file is too small to hold a picture of {} by {} pixels.",
                                       format, width, height));
 }

@@ -16,8 +16,9 @@ constexpr std::size_t deflateGreatestShrinking = 1032;
 
 void checkPictureSize(double width, double height);
 /// Refuses a picture of a size that no bitmap may have, and then one of `width` by `height` from a file of
-/// `fileSize` bytes where the format's coding needs at least `leastSize` bytes for it.
-void checkPicture(std::string_view format, double width, double height, std::size_t fileSize,
+/// `dataSize` bytes that may hold its coded pixels where the format's coding needs at least `leastSize` bytes
+/// for it.
+void checkPicture(std::string_view format, double width, double height, std::size_t dataSize,
                   double leastSize);
 
 /// Memory for the pixels of a picture being read.

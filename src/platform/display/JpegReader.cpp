@@ -23,6 +23,68 @@ constexpr int greatestScans = 32;
 /// of the largest size to about the time of a real progressive one.
 constexpr double greatestPasses = 12;
 
+/// A picture whose blocks would take less than this many bytes at a bit each is read however little its scans
+/// hold: 8192 blocks, a picture of 724 by 724 grey pixels. Arithmetic coding may give a small picture of one
+/// colour fewer bytes of scans than that bit, and the tables beside the scans of a plain file, a few hundred
+/// bytes, used to count towards its size.
+constexpr double leastSizeAllowed = 1024;
+
+constexpr std::uint8_t markerStart = 0xFF;
+constexpr std::uint8_t stuffedZero = 0x00;
+constexpr std::uint8_t startOfScan = 0xDA;
+constexpr std::uint8_t endOfImage = 0xD9;
+
+/// A restart marker stands within a scan's data.
+bool isRestart(std::uint8_t marker)
+{
+    return marker >= 0xD0 && marker <= 0xD7;
+}
+
+/// Markers without a length: the restart markers, the start of the image and TEM.
+bool standsAlone(std::uint8_t marker)
+{
+    return isRestart(marker) || marker == 0xD8 || marker == 0x01;
+}
+
+/// The bytes of coded data in the file's scans, a stuffed byte counted once: all that holds the blocks. A
+/// scan's data runs from its header to the next marker but a restart marker; the segments between the scans,
+/// tables, comments and application data, hold no blocks however large they are. A marker may follow any
+/// number of fill bytes. The count ends at the end of the image, where libjpeg stops reading, and where a
+/// segment runs past the end of the file.
+std::size_t scanDataSize(ByteSpan file)
+{
+    std::size_t size = 0;
+    bool inScan = false;
+    std::size_t at = 2;
+    while (at < file.size()) {
+        if (file[at] != markerStart) {
+            size += inScan ? 1 : 0;
+            ++at;
+            continue;
+        }
+        while (at < file.size() && file[at] == markerStart)
+            ++at;
+        if (at == file.size())
+            break;
+        const std::uint8_t marker = file[at++];
+        if (marker == stuffedZero) {
+            size += inScan ? 1 : 0;
+            continue;
+        }
+        if (marker == endOfImage)
+            break;
+        inScan = inScan && isRestart(marker);
+        if (standsAlone(marker))
+            continue;
+        if (at + 2 > file.size())
+            break;
+        // libjpeg skips a length below 2 as if it were 2.
+        at += std::max(std::size_t{file[at]} << 8 | file[at + 1], std::size_t{2});
+        inScan = marker == startOfScan;
+    }
+    return size;
+}
+
 /// A JPEG file being read from memory. libjpeg reports an error by jumping back to where reading began, so
 /// the steps that may fail hold nothing that would need destroying. A warning is taken as an error: libjpeg
 /// warns of damaged data, and of data that ends too soon, and would carry on with a picture made up where the
@@ -62,8 +124,9 @@ public:
     int width() const { return static_cast<int>(_decompress.image_width); }
     int height() const { return static_cast<int>(_decompress.image_height); }
 
-    /// Huffman coding gives each block of eight by eight samples at least one bit in its component's first
-    /// scan, and libjpeg holds every block of every component from the start of a picture of several scans.
+    /// The bytes of scans that the picture needs, none for a small one. Huffman coding gives each block of
+    /// eight by eight samples at least one bit in its component's first scan, and libjpeg holds every block
+    /// of every component from the start of a picture of several scans.
     double leastSize() const
     {
         double blocks = 0;
@@ -71,7 +134,7 @@ public:
             const jpeg_component_info& component = _decompress.comp_info[index];
             blocks += static_cast<double>(component.width_in_blocks) * component.height_in_blocks;
         }
-        return blocks / 8;
+        return blocks / 8 < leastSizeAllowed ? 0 : blocks / 8;
     }
 
     /// The blocks of all the components, with those that fill the last row and column of a scan of them all.
@@ -206,7 +269,7 @@ Ref<BitmapData> decodeJpeg(ByteSpan file)
     reading.readHeader();
     const int width = reading.width();
     const int height = reading.height();
-    checkPicture("JPEG", width, height, file.size(), reading.mayBeSmall() ? 0 : reading.leastSize());
+    checkPicture("JPEG", width, height, scanDataSize(file), reading.mayBeSmall() ? 0 : reading.leastSize());
     reading.start();
 
     // The memory grows with the rows that the data gives, twice as many rows each time.

@@ -215,14 +215,33 @@ Bytes gifFile(std::initializer_list<Bytes> blocks, Bytes colors = {0, 0, 0, 0xFF
     return joined({screen, joined(blocks), {';'}});
 }
 
+/// `content` in sub-blocks of 255 bytes and what is left, and the empty one that ends them.
+Bytes gifSubBlocks(const Bytes& content)
+{
+    Bytes blocks;
+    for (std::size_t at = 0; at < content.size(); at += 255) {
+        const std::size_t size = std::min<std::size_t>(255, content.size() - at);
+        blocks.push_back(static_cast<std::uint8_t>(size));
+        blocks.insert(blocks.end(), content.begin() + at, content.begin() + at + size);
+    }
+    blocks.push_back(0);
+    return blocks;
+}
+
 /// A picture's block and its data, with two colours of its own where `ownColors`.
-Bytes gifPicture(std::uint16_t width, std::uint16_t height, bool ownColors = false)
+Bytes gifPicture(std::uint16_t width, std::uint16_t height, bool ownColors = false, Bytes data = {0x44, 1})
 {
     return joined({{',', 0, 0, 0, 0},
                    littleEndian(width),
                    littleEndian(height),
                    ownColors ? Bytes{0x80, 0, 0, 0, 0xFF, 0xFF, 0xFF} : Bytes{0},
-                   {2, 2, 0x44, 1, 0}});
+                   {2},
+                   gifSubBlocks(data)});
+}
+
+Bytes gifComment(std::size_t size)
+{
+    return joined({{'!', 0xFE}, gifSubBlocks(Bytes(size, 'c'))});
 }
 
 Bytes jpegSegment(std::uint8_t marker, const Bytes& content)
@@ -338,6 +357,10 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
          "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
         {"GIF of 8192 by 8192 pixels without colours", gifFile({gifPicture(8192, 8192), Bytes(25000)}, {}),
          "The GIF file's picture has no colours."},
+        // A comment after the picture, where the reader does not go.
+        {"GIF of 8192 by 8192 pixels in 1,000 bytes, padded with a comment",
+         gifFile({gifPicture(8192, 8192, false, Bytes(1000, 0x44)), gifComment(24000)}),
+         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
         {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
          "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
@@ -564,6 +587,16 @@ std::string dcBitByBit(int firstAc)
     return script + "1: 1-63, 0, 0;\n2: 1-63, 0, 0;\n";
 }
 
+/// Where each scan's marker is. Coded data never holds a marker's bytes.
+std::vector<std::size_t> scanMarkers(const Bytes& file)
+{
+    const std::string_view text = asText(file);
+    std::vector<std::size_t> markers;
+    for (auto at = text.find("\xFF\xDA"); at != std::string_view::npos; at = text.find("\xFF\xDA", at + 2))
+        markers.push_back(at);
+    return markers;
+}
+
 /// Each scan of a progressive JPEG passes over the blocks of its components, however little data it holds.
 TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
 {
@@ -595,13 +628,7 @@ TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
         const auto script = folder.write("scans.txt", kind.script);
         const std::string recoding = fmt::format("{} -scans '{}'", kind.coding, script.string());
         const Bytes file = madeFile(folder, input, {"", "-alpha off", "scans.jpg", recoding.c_str()});
-        // Coded data never holds a marker's bytes.
-        const std::string_view text = asText(file);
-        int scans = 0;
-        for (auto at = text.find("\xFF\xDA"); at != std::string_view::npos;
-             at = text.find("\xFF\xDA", at + 2))
-            ++scans;
-        ASSERT_EQ(scans, kind.scans);
+        ASSERT_EQ(std::ssize(scanMarkers(file)), kind.scans);
         try {
             const auto decoded = decodeImage(file);
             EXPECT_EQ(firstDifference(*decoded, imageMagickReading(folder, "scans.jpg")), "");
@@ -612,11 +639,63 @@ TEST(ImageCodec, RefusesAJpegOfMoreScansThanEncodersWrite)
     }
 }
 
+/// A JPEG file with `segments` after its start marker.
+Bytes withSegments(const Bytes& file, const Bytes& segments)
+{
+    return joined({{0xFF, 0xD8}, segments, Bytes(file.begin() + 2, file.end())});
+}
+
+/// Segments of the marker, as large as they may be, that together take at least `size` bytes.
+Bytes padding(std::uint8_t marker, std::size_t size)
+{
+    Bytes segments;
+    while (segments.size() < size) {
+        const Bytes segment = jpegSegment(marker, Bytes(0xFFFD, 'x'));
+        segments.insert(segments.end(), segment.begin(), segment.end());
+    }
+    return segments;
+}
+
+/// Only a JPEG's scans hold its pixels: the comments, application segments and tables beside them hold none
+/// however large they are.
+TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
+{
+    struct Kind {
+        const char* name;
+        Bytes file;
+        const char* outcome;
+    };
+    const TemporaryFolder folder;
+    // 21 bytes of scans for a picture whose least size is 24,576 bytes, and 12 for one of 24.
+    const Bytes flat = madeFile(folder, "-size 2048x2048 xc:#808080",
+                                {"", "-type TrueColor", "flat.jpg", "-arithmetic -progressive"});
+    const Bytes small = madeFile(folder, "-size 100x40 xc:#808080",
+                                 {"", "-type TrueColor", "small.jpg", "-arithmetic -progressive"});
+
+    const char* const tooSmall = "The JPEG file is too small to hold a picture of 2048 by 2048 pixels.";
+    const std::vector<Kind> kinds{
+        {"arithmetic-coded progressive JPEG of one colour padded with comments",
+         withSegments(flat, padding(0xFE, 24576)), tooSmall},
+        {"arithmetic-coded progressive JPEG of one colour padded with application segments",
+         withSegments(flat, padding(0xE1, 24576)), tooSmall},
+        // The tables that every file holds weigh more than the scans of a small picture of one colour.
+        {"arithmetic-coded progressive JPEG of one colour and few blocks", small, "The picture was read."},
+    };
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const WatchedReading reading = readWatched(kind.file);
+        EXPECT_EQ(reading.outcome, kind.outcome);
+        EXPECT_LT(reading.largestPictureBlock, WatchedReading::large);
+    }
+}
+
 /// A picture of one colour is the one that its format shrinks the most, so a reader's check that the file is
 /// large enough for its picture must still let it through.
 TEST(ImageCodec, ReadsPicturesOfOneColourThatShrinkTheMost)
 {
     using Kind = MadeFile;
+    const std::string comment = fmt::format("-set comment '{}'", std::string(60000, 'c'));
+    const std::string colourWithComment = "-type TrueColor " + comment;
     const std::array kinds{
         Kind{"PNG of one bit", "-colorspace Gray -define png:color-type=0 -define png:bit-depth=1",
              "flat.png"},
@@ -627,6 +706,10 @@ TEST(ImageCodec, ReadsPicturesOfOneColourThatShrinkTheMost)
         // Every component counts towards the least size of a picture of several scans.
         Kind{"progressive colour JPEG", "-interlace JPEG", "flat.jpg"},
         Kind{"progressive CMYK JPEG", "-colorspace CMYK -interlace JPEG", "flat.jpg"},
+        // Its scans are 22 bytes above its least size, and the comment lies beside them.
+        Kind{"progressive arithmetic-coded colour JPEG with a comment", colourWithComment.c_str(), "flat.jpg",
+             "-arithmetic -progressive"},
+        Kind{"GIF with a comment", comment.c_str(), "flat.gif"},
     };
     const TemporaryFolder folder;
     for (const Kind& kind : kinds) {
