@@ -161,6 +161,25 @@ public:
         jpeg_start_decompress(&_decompress);
     }
 
+    /// Refuses a progressive picture whose scans have not given every coefficient of every component down to
+    /// its last bit, as every encoder's progression does. Where the data ends between two scans, or for
+    /// arithmetic coding anywhere within one, libjpeg reads on without a word and makes up what is missing.
+    /// It notes for each coefficient the lowest bit given so far, -1 before any; once the reading has
+    /// started, it has read all the scans.
+    void checkWholePicture()
+    {
+        if (!_decompress.progressive_mode)
+            return;
+        for (int component = 0; component < _decompress.num_components; ++component)
+            for (int coefficient = 0; coefficient < DCTSIZE2; ++coefficient)
+                if (_decompress.coef_bits[component][coefficient] != 0) {
+                    std::snprintf(
+                        _message.data(), _message.size(),
+                        "its scans end before they give the whole picture, as if it were cut short");
+                    fail();
+                }
+    }
+
     int rowsRead() const { return static_cast<int>(_decompress.output_scanline); }
 
     /// Reads rows of R, G, B, A bytes into `rows` up to the picture's row `end`.
@@ -271,6 +290,7 @@ Ref<BitmapData> decodeJpeg(ByteSpan file)
     const int height = reading.height();
     checkPicture("JPEG", width, height, scanDataSize(file), reading.mayBeSmall() ? 0 : reading.leastSize());
     reading.start();
+    reading.checkWholePicture();
 
     // The memory grows with the rows that the data gives, twice as many rows each time.
     const std::size_t rowSize = std::size_t{4} * width;

@@ -656,8 +656,15 @@ Bytes padding(std::uint8_t marker, std::size_t size)
     return segments;
 }
 
+/// The file up to `end`, and then the end marker that the cut took away.
+Bytes cutShort(const Bytes& file, std::size_t end)
+{
+    return joined({Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(end)), {0xFF, 0xD9}});
+}
+
 /// Only a JPEG's scans hold its pixels: the comments, application segments and tables beside them hold none
-/// however large they are.
+/// however large they are. The scans of a progressive JPEG must give the whole picture, for libjpeg makes up
+/// what they do not give, and its arithmetic decoder reads on past a marker as if the data were there.
 TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
 {
     struct Kind {
@@ -671,8 +678,17 @@ TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
                                 {"", "-type TrueColor", "flat.jpg", "-arithmetic -progressive"});
     const Bytes small = madeFile(folder, "-size 100x40 xc:#808080",
                                  {"", "-type TrueColor", "small.jpg", "-arithmetic -progressive"});
+    const std::string busyInput = "-size 96x64 gradient:red-blue -swirl 180";
+    const Bytes arithmetic =
+        madeFile(folder, busyInput, {"", "-alpha off", "arithmetic.jpg", "-arithmetic -progressive"});
+    const Bytes huffman = madeFile(folder, busyInput, {"", "-alpha off -interlace JPEG", "huffman.jpg"});
+    ASSERT_EQ(scanMarkers(arithmetic).size(), 10U);
+    ASSERT_EQ(scanMarkers(huffman).size(), 10U);
+    const std::size_t insideScan7 = (scanMarkers(arithmetic)[6] + scanMarkers(arithmetic)[7]) / 2;
 
     const char* const tooSmall = "The JPEG file is too small to hold a picture of 2048 by 2048 pixels.";
+    const char* const cut =
+        "The image cannot be read: its scans end before they give the whole picture, as if it were cut short";
     const std::vector<Kind> kinds{
         {"arithmetic-coded progressive JPEG of one colour padded with comments",
          withSegments(flat, padding(0xFE, 24576)), tooSmall},
@@ -680,6 +696,10 @@ TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
          withSegments(flat, padding(0xE1, 24576)), tooSmall},
         // The tables that every file holds weigh more than the scans of a small picture of one colour.
         {"arithmetic-coded progressive JPEG of one colour and few blocks", small, "The picture was read."},
+        {"arithmetic-coded progressive JPEG cut inside its seventh scan", cutShort(arithmetic, insideScan7),
+         cut},
+        {"Huffman-coded progressive JPEG cut before its eighth scan",
+         cutShort(huffman, scanMarkers(huffman)[7]), cut},
     };
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
