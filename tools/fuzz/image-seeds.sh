@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Writes small pictures of each kind that the image reader takes into FOLDER/png, FOLDER/gif and FOLDER/jpeg, one
-# corpus for each format, as ImageMagick (and jpegtran, for what ImageMagick does not write) make them. FOLDER is
-# corpus/image unless given: the image fuzzer's own, beside the script fuzzer's corpus/script.
+# corpus for each format, as ImageMagick (and jpegtran and wrjpgcom, for what ImageMagick does not write) make them.
+# FOLDER is corpus/image unless given: the image fuzzer's own, beside the script fuzzer's corpus/script.
 set -euo pipefail
 folder=${1:-corpus/image}
 mkdir -p "$folder"/{png,gif,jpeg}
@@ -32,4 +32,17 @@ write jpeg grey -alpha off -colorspace Gray
 write jpeg cmyk -alpha off -colorspace CMYK
 jpegtran -arithmetic -outfile "$folder/jpeg/arithmetic.jpeg" "$folder/jpeg/baseline.jpeg"
 jpegtran -arithmetic -progressive -outfile "$folder/jpeg/arithmetic-progressive.jpeg" "$folder/jpeg/baseline.jpeg"
+
+# Beside a picture's data: a picture of one colour in a few bytes of scans, padded with a comment to the size that its
+# blocks would need; a GIF with a comment after its picture; and a progressive JPEG cut short, its end marker put back.
+convert -size 512x512 xc:'#808080' -type TrueColor "$folder/jpeg/flat.jpeg"
+jpegtran -arithmetic -progressive "$folder/jpeg/flat.jpeg" |
+    wrjpgcom -comment "$(printf 'c%.0s' {1..1600})" >"$folder/jpeg/padded.jpeg"
+rm "$folder/jpeg/flat.jpeg"
+head -c -1 "$folder/gif/opaque.gif" >"$folder/gif/comment-after.gif"
+printf '!\xFE\x04seed\x00;' >>"$folder/gif/comment-after.gif"
+progressive="$folder/jpeg/arithmetic-progressive.jpeg"
+mapfile -t scans < <(LC_ALL=C grep -obUaP '\xFF\xDA' "$progressive" | cut -d: -f1)
+head -c $(((scans[-3] + scans[-2]) / 2)) "$progressive" >"$folder/jpeg/cut.jpeg"
+printf '\xFF\xD9' >>"$folder/jpeg/cut.jpeg"
 rm "$source"
