@@ -24,27 +24,34 @@ check() {
 drive() { "$bin/quillmoor-drive" "${@:2}" - <<<"$1"; }
 printed() { [[ $(<"$work/out") == "$1" ]] || { echo "Expected '$1' but got:" && cat "$work/out" && failures=$((failures + 1)); }; }
 
-# A wrong command line ends with 2, the usual status of a usage error, and says what is wrong; --help ends well.
+# A wrong command line ends with 2, the usual status of a usage error, and says what is wrong in the program's
+# own words, then the usage; --help ends well.
 while IFS='|' read -r program line text; do
     # Unquoted, the line splits into its words.
     check 2 "$text" "$bin/$program" $line
+    # The benchmarks' library has its own way.
+    [[ $program == quillmoor-bench ]] || [[ $(<"$work/err") == *$'\nUsage: '* && $(<"$work/err") != *Error* ]] || {
+        echo "'$program $line' did not give its usage, or named a class of its parser." && failures=$((failures + 1))
+    }
 done <<'EOF'
 quillmoor|--screen 1024x768|--screen: 1024x768 not in
-quillmoor|--param generateSchema=1|not expected: generateSchema=1 --param
+quillmoor|--param generateSchema=1|Unknown option --param.
 quillmoor|--screen|--screen: 1 required WxH
 quillmoor|extra|not expected: extra
 quillmoor-dev|--param generateSchema|--param: needs a '='
 quillmoor-dev|--fullscreen=maybe|--fullscreen = maybe
+quillmoor-dev|--nothere|Unknown option --nothere.
 quillmoor-drive||SCRIPT is required
 quillmoor-drive|--seed x a.drive|Could not convert: --seed = x
-quillmoor-drive|--nothere a.drive|not expected: --nothere
+quillmoor-drive|--nonsense|Unknown option --nonsense.
+quillmoor-drive|--nothere=1 a.drive|Unknown option --nothere.
 quillmoor-drive|a.drive b.drive|not expected: b.drive
 quillmoor-bench|--nothere|unrecognized command-line flag: --nothere
 quillmoor-bench|--benchmark_repetitions=x|expected to be a 32-bit integer
 quillmoor-bench|--benchmark_format=xml|
 quillmoor-write-level||FILE is required
-quillmoor-write-level|--nothere|FILE is required
-quillmoor-write-level|--nothere level.xml|not expected: --nothere
+quillmoor-write-level|--nonsense|Unknown option --nonsense.
+quillmoor-write-level|-x level.xml|Unknown option -x.
 quillmoor-write-level|a.xml b.xml|not expected: b.xml
 EOF
 for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
@@ -53,7 +60,7 @@ for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-d
     [[ $(<"$work/out") == *"${row#*:}"* ]] || { echo "${row%:*} --help did not offer ${row#*:}." && failures=$((failures + 1)); }
 done
 # An option is never taken for the name of a file to write.
-for written in --help --nothere level.xml a.xml b.xml; do
+for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
     [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
