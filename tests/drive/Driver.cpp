@@ -168,13 +168,23 @@ void Driver::load(Words& words)
     const std::string file = words.word();
     const std::string group = words.rest();
     if (_loadedFiles.insert(file).second) {
-        DVE::templateManager().addAllXML(XmlNode::parse(asText(readLevelFile(file))), file);
+        DVE::templateManager().addAllXML(parseLevelFile(file), file);
         if (!_rig.game())
             _rig.setUpSceneView();
     }
     const auto entities = DVE::templateManager().instantiateGroup(group);
     if (!entities || containsItem(*entities, nullptr))
         throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+}
+
+XmlNode Driver::parseLevelFile(const std::string& file) const
+{
+    const Bytes content = readLevelFile(file);
+    try {
+        return XmlNode::parse(asText(content));
+    } catch (const FormatError& error) {
+        throw Error(fmt::format("Cannot read {}: {}", file, error.what()));
+    }
 }
 
 Bytes Driver::readLevelFile(const std::filesystem::path& file) const

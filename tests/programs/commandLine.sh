@@ -69,6 +69,7 @@ check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.scre
 printed $'0.30000000000000004\n800'
 check fails 'line 2' drive $'eval 1\nexpect 1 > 2\neval 3' --bare
 printed 1
+printf '<things>\n<entity name=' >"$work/broken.xml"
 # A failed line is named with what went wrong; a path that does not resolve fails to be read as it fails to be written,
 # and a path is not an expression.
 while IFS='|' read -r line text; do
@@ -84,6 +85,7 @@ get #Nobody.A.b|The path #Nobody.A.b does not resolve.
 get Game.Screen.width|The path Game.Screen.width does not resolve.
 until 3 false|false is still not true after 3 frames.
 load none.xml G|There is no none.xml in the current folder, $work, nor among the assets, ${bin%/bin}/assets.
+load broken.xml G|Cannot read broken.xml: Malformed XML in line 2: Error parsing element attribute.
 EOF
 
 echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>
