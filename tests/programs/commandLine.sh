@@ -65,8 +65,10 @@ for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
 done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
-check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX' --bare --screen 800x480
-printed $'0.30000000000000004\n800'
+check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
+    --screen 800x480
+# A value takes one line, its line breaks and backslashes escaped as in an expression's text.
+printed $'0.30000000000000004\n800\na\\nb\\\\c'
 check fails 'line 2' drive $'eval 1\nexpect 1 > 2\neval 3' --bare
 printed 1
 printf '<things>\n<entity name=' >"$work/broken.xml"
