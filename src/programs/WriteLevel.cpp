@@ -10,7 +10,6 @@
 int main(int argc, char** argv)
 {
     CLI::App commandLine("Writes the level file of Quillmoor from the descriptions of its templates.");
-    commandLine.failure_message(CLI::FailureMessage::help);
     std::string fileName;
     commandLine.add_option("FILE", fileName, "The level file to write")->required();
     if (const std::optional<int> status = quillmoor::parseCommandLine(commandLine, argc, argv))

@@ -129,14 +129,28 @@ void Driver::touch(Words& words)
         throw Error(fmt::format("'{}' is not down, move or up.", phase));
 }
 
+namespace {
+
+/// Prints the value's text form on a line of its own, as scripts read it: a line break in it is written `\n`,
+/// and so a backslash is written `\\`, as in the expressions' own texts.
+void printOnOneLine(const Value& value)
+{
+    std::string line;
+    for (const char c : fmt::format("{}", value))
+        line += c == '\n' ? "\\n" : c == '\\' ? "\\\\" : std::string(1, c);
+    fmt::print("{}\n", line);
+}
+
+} // namespace
+
 void Driver::eval(Words& words)
 {
-    fmt::print("{}\n", GameRig::evaluate(words.rest()));
+    printOnOneLine(GameRig::evaluate(words.rest()));
 }
 
 void Driver::get(Words& words)
 {
-    fmt::print("{}\n", GameRig::get(words.rest()));
+    printOnOneLine(GameRig::get(words.rest()));
 }
 
 void Driver::set(Words& words)
@@ -168,13 +182,23 @@ void Driver::load(Words& words)
     const std::string file = words.word();
     const std::string group = words.rest();
     if (_loadedFiles.insert(file).second) {
-        DVE::templateManager().addAllXML(XmlNode::parse(asText(readLevelFile(file))), file);
+        DVE::templateManager().addAllXML(parseLevelFile(file), file);
         if (!_rig.game())
             _rig.setUpSceneView();
     }
     const auto entities = DVE::templateManager().instantiateGroup(group);
     if (!entities || containsItem(*entities, nullptr))
         throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+}
+
+XmlNode Driver::parseLevelFile(const std::string& file) const
+{
+    const Bytes content = readLevelFile(file);
+    try {
+        return XmlNode::parse(asText(content));
+    } catch (const FormatError& error) {
+        throw Error(fmt::format("Cannot read {}: {}", file, error.what()));
+    }
 }
 
 Bytes Driver::readLevelFile(const std::filesystem::path& file) const

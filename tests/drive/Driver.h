@@ -1,6 +1,7 @@
 #pragma once
 
 #include "drive/GameRig.h"
+#include "foundation/markup/XmlNode.h"
 #include "platform/stage/OffscreenView.h"
 
 #include <set>
@@ -34,6 +35,8 @@ private:
     void screenshot(Words& words);
 
     void step(double milliseconds = 1000.0 / dve::Stage::frameRate);
+    /// The file's document; a file that is not well-formed is named as the script gave it.
+    dve::XmlNode parseLevelFile(const std::string& file) const;
     /// A relative path is looked for in the current folder first, and then among the assets.
     dve::Bytes readLevelFile(const std::filesystem::path& file) const;
 

@@ -29,7 +29,6 @@ struct Options {
 
 void declareOptions(CLI::App& commandLine, Options& options)
 {
-    commandLine.failure_message(CLI::FailureMessage::help);
     commandLine.add_option("--screen", options.screen, "The size of the stage")
         ->check(CLI::IsMember(screenSizes))
         ->type_name("WxH");

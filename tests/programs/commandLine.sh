@@ -24,27 +24,34 @@ check() {
 drive() { "$bin/quillmoor-drive" "${@:2}" - <<<"$1"; }
 printed() { [[ $(<"$work/out") == "$1" ]] || { echo "Expected '$1' but got:" && cat "$work/out" && failures=$((failures + 1)); }; }
 
-# A wrong command line ends with 2, the usual status of a usage error, and says what is wrong; --help ends well.
+# A wrong command line ends with 2, the usual status of a usage error, and says what is wrong in the program's
+# own words, then the usage; --help ends well.
 while IFS='|' read -r program line text; do
     # Unquoted, the line splits into its words.
     check 2 "$text" "$bin/$program" $line
+    # The benchmarks' library has its own way.
+    [[ $program == quillmoor-bench ]] || [[ $(<"$work/err") == *$'\nUsage: '* && $(<"$work/err") != *Error* ]] || {
+        echo "'$program $line' did not give its usage, or named a class of its parser." && failures=$((failures + 1))
+    }
 done <<'EOF'
 quillmoor|--screen 1024x768|--screen: 1024x768 not in
-quillmoor|--param generateSchema=1|not expected: generateSchema=1 --param
+quillmoor|--param generateSchema=1|Unknown option --param.
 quillmoor|--screen|--screen: 1 required WxH
 quillmoor|extra|not expected: extra
 quillmoor-dev|--param generateSchema|--param: needs a '='
 quillmoor-dev|--fullscreen=maybe|--fullscreen = maybe
+quillmoor-dev|--nothere|Unknown option --nothere.
 quillmoor-drive||SCRIPT is required
 quillmoor-drive|--seed x a.drive|Could not convert: --seed = x
-quillmoor-drive|--nothere a.drive|not expected: --nothere
+quillmoor-drive|--nonsense|Unknown option --nonsense.
+quillmoor-drive|--nothere=1 a.drive|Unknown option --nothere.
 quillmoor-drive|a.drive b.drive|not expected: b.drive
 quillmoor-bench|--nothere|unrecognized command-line flag: --nothere
 quillmoor-bench|--benchmark_repetitions=x|expected to be a 32-bit integer
 quillmoor-bench|--benchmark_format=xml|
 quillmoor-write-level||FILE is required
-quillmoor-write-level|--nothere|FILE is required
-quillmoor-write-level|--nothere level.xml|not expected: --nothere
+quillmoor-write-level|--nonsense|Unknown option --nonsense.
+quillmoor-write-level|-x level.xml|Unknown option -x.
 quillmoor-write-level|a.xml b.xml|not expected: b.xml
 EOF
 for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
@@ -53,15 +60,18 @@ for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-d
     [[ $(<"$work/out") == *"${row#*:}"* ]] || { echo "${row%:*} --help did not offer ${row#*:}." && failures=$((failures + 1)); }
 done
 # An option is never taken for the name of a file to write.
-for written in --help --nothere level.xml a.xml b.xml; do
+for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
     [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
-check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX' --bare --screen 800x480
-printed $'0.30000000000000004\n800'
+check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
+    --screen 800x480
+# A value takes one line, its line breaks and backslashes escaped as in an expression's text.
+printed $'0.30000000000000004\n800\na\\nb\\\\c'
 check fails 'line 2' drive $'eval 1\nexpect 1 > 2\neval 3' --bare
 printed 1
+printf '<things>\n<entity name=' >"$work/broken.xml"
 # A failed line is named with what went wrong; a path that does not resolve fails to be read as it fails to be written,
 # and a path is not an expression.
 while IFS='|' read -r line text; do
@@ -77,6 +87,7 @@ get #Nobody.A.b|The path #Nobody.A.b does not resolve.
 get Game.Screen.width|The path Game.Screen.width does not resolve.
 until 3 false|false is still not true after 3 frames.
 load none.xml G|There is no none.xml in the current folder, $work, nor among the assets, ${bin%/bin}/assets.
+load broken.xml G|Cannot read broken.xml: Malformed XML in line 2: Error parsing element attribute.
 EOF
 
 echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>

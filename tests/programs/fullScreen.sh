@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Shows the game full screen on a wide and a 4:3 virtual display, and in a window resized to another shape, each
 # with and without a window manager. A full screen must cover the display, the title page must be letterboxed
-# into the window's real size, and a click on Play must land where Play is drawn.
+# into the window's real size, and a click on Play must land where Play is drawn. Closed as a player closes it,
+# the game must end well.
 set -euo pipefail
 bin=$1
+source "$(dirname "$0")/closeWindow.bash"
 
 if (($# == 1)); then
     # A full screen that is then resized stands for a manager that tiles the window in its own way.
@@ -33,7 +35,6 @@ eventually() {
     done
 }
 
-is_managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 if [[ $manager == openbox ]]; then
     XDG_CACHE_HOME=$work XDG_CONFIG_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
     pids+=($!)
@@ -42,7 +43,8 @@ fi
 flags=()
 [[ $mode == full ]] && flags+=(--fullscreen)
 XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" "${flags[@]}" &
-pids+=($!)
+game=$!
+pids+=("$game")
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Quillmoor$'); }
 measure_window() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
@@ -88,3 +90,4 @@ fi
 letterbox
 eventually shows_title
 eventually clicking_play_leaves_title
+close_as_a_player "$window" "$game"

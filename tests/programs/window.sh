@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
-# Starts the real window on a virtual display, clicks Play and sees the title page give way to the slope.
+# Starts the real window on a virtual display, clicks Play and sees the title page give way to the slope; then
+# closes the window as a player does, and the game must end well.
 set -euo pipefail
 bin=$1
+source "$(dirname "$0")/closeWindow.bash"
 [[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
 
 work=$(mktemp -d)
 XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" &
 game=$!
-trap 'kill -KILL $game 2>/dev/null; rm -rf "$work"' EXIT
+trap '{ kill -KILL $game && wait; } 2>/dev/null; rm -rf "$work"' EXIT
 
 # Repeats a command until it succeeds; a loaded machine may take long.
 eventually() {
@@ -37,3 +39,4 @@ eventually find_window
 eventually shows_title
 eval "$(xdotool getwindowgeometry --shell "$window")"
 eventually clicking_play_leaves_title
+close_as_a_player "$window" "$game"

@@ -25,7 +25,6 @@ struct LaunchOptions {
 
 void declareOptions(CLI::App& commandLine, LaunchOptions& options, Configuration configuration)
 {
-    commandLine.failure_message(CLI::FailureMessage::help);
     commandLine
         .add_option("--screen", options.screen,
                     "The size that the game is laid out for; the window scales it")

@@ -71,6 +71,7 @@ TEST_F(ExpressionReferenceTest, SuppliesTheZeroOfAFractionOutsideStringLiterals)
     EXPECT_EQ(expression(".5 + .25")->value(), Value(0.75));
     EXPECT_EQ(expression(R"(' .a\' .' + /* it's */ .5 + " .")")->value(), Value(" .a' .0.5 ."));
     EXPECT_THROW(expression("(.5)"), VMSyntaxError);
+    EXPECT_THROW(expression("1+.5"), VMSyntaxError);
 }
 
 TEST_F(ExpressionReferenceTest, ATextThatFailedToCompileFailsAgainAndTheEmptyTextDetaches)
@@ -162,7 +163,7 @@ TEST_F(ExpressionReferenceTest, OneEvaluationMayStartAnotherOfTheSameText)
     EXPECT_EQ(expression(text, DynamicObject::of({{"n", 10}, {"inner", inner}}))->value(), Value(22));
 
     EXPECT_EQ(expression("5; Self.value", inner)->value(), Value(5));
-    EXPECT_EQ(expression("5; yield")->value(), Value());
+    EXPECT_EQ(expression("5; yield; returnVal = 6")->value(), Value());
 }
 
 TEST_F(ExpressionReferenceTest, ReadsBackFromXml)
