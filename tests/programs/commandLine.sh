@@ -113,4 +113,10 @@ for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDes
     check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
 
+# A picture too small for what its frame list places on it ends the game, naming the picture and its list.
+rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+convert -size 1x1 xc:red PNG32:"$work/assets/ATLAS_ONE.png"
+check 1 "Quillmoor cannot start: ATLAS_ONE.png in $work/assets is 1x1 pixels, too small for the frames that \
+ATLAS_ONE.json names, which need 2044x1004." drive 'frames 60' --assets "$work/assets"
+
 exit $((failures > 0))
