@@ -2,6 +2,7 @@
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
+#include "platform/display/PictureExtent.h"
 #include "rendering2D/WholePixels.h"
 
 #include <map>
@@ -202,6 +203,17 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
     }
 }
 
+bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, Point pageSize)
+{
+    const auto shortfall = pictureShortfall(
+        pageSize, font.pageExtent(), fmt::format("the glyphs that {} places on it", _fontData->filename()));
+    if (!shortfall)
+        return true;
+    _isFontMalformed = true;
+    _fontImage->reportUnusable(fmt::format("It {}.", *shortfall));
+    return false;
+}
+
 void UITextRendererComponent::buildFontObject()
 {
     if (_bitmapText || !areFontFilesLoaded() || !_fontImage->bitmapData())
@@ -209,11 +221,16 @@ void UITextRendererComponent::buildFontObject()
     const auto description = readFontDescription();
     if (!description)
         return;
-    Ref<const BitmapFont>& font = Runtime::get<BitmapFonts>().byFace[description->face()];
-    // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
-    if (!font)
-        font = makeRef<BitmapFont>(*description, _fontImage->bitmapData()->clone());
-    _bitmapText = makeRef<BitmapText>(font);
+    auto& fonts = Runtime::get<BitmapFonts>().byFace;
+    auto font = fonts.find(description->face());
+    if (font == fonts.end()) {
+        const BitmapData& page = *_fontImage->bitmapData();
+        if (!pageHoldsGlyphs(*description, page.rect().size()))
+            return;
+        // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
+        font = fonts.emplace(description->face(), makeRef<BitmapFont>(*description, page.clone())).first;
+    }
+    _bitmapText = makeRef<BitmapText>(font->second);
     setFontName(description->face());
 }
 
