@@ -34,6 +34,16 @@ quit() {
         'touch 0 down 960 380' 'ticks 3' 'touch 0 up 960 380' 'ticks 3' 'get #TopScoreTxt.Renderer.text'
 }
 
+# runs FIRST: after the start, a hundred lost runs, each better than the last: from each game over the next run
+# starts at once.
+runs() {
+    loseEnd "$1"
+    for ((run = 1; run < 100; run++)); do
+        printf '%s\n' 'set #GlobalGameState.GameStateMachine.currentState "GAME_LOADED"' 'ticks 3' \
+            "set #ScoreTxt.Properties.score $(($1 + 2 * run))" 'set #StokeTxt.Properties.stoke 0' 'ticks 3'
+    done
+}
+
 # cut SCORE: the run ends with that score, and the program is killed in the tick in which it ended.
 cut() {
     printf '%s\n' "$startAndPlay" "$(cutEnd "$1")"
@@ -52,13 +62,14 @@ stored() {
 
 # play SCRIPT PRINTS STORED [SAID]: the shipping game, from the store as it is, prints those lines (blank-separated),
 # leaves STORED as "BestScore/NewBestScore" in the store, and says SAID on standard error, or nothing. The game
-# is started with $flags.
+# is started with $flags, and through $as.
 flags=()
+as=()
 play() {
     local script=$1 prints=$2 stored=$3 said=${4:-} before printed found
     before=$(cat "$store" 2>/dev/null || echo "no store")
-    printed=$("$bin/quillmoor-drive" "${flags[@]}" --data-dir "$work/data" - <<<"$script" 2>"$work/err" |
-        paste -sd ' ')
+    printed=$("${as[@]}" "$bin/quillmoor-drive" "${flags[@]}" --data-dir "$work/data" - <<<"$script" \
+        2>"$work/err" | paste -sd ' ')
     found=$(stored)
     # The developers' configuration also logs the steps of its start.
     if [[ $printed != "$prints" || $found != "$stored" || $(grep -v '^MESSAGE: ' "$work/err") != "$said" ]]; then
@@ -175,14 +186,20 @@ finish 3
 expect "After a hand edit, the store" "$(stored BestScore NewBestScore Mine) $(stat -c %a "$store")" \
     "700/700/keep me 644"
 
+# bothStart: games 3 and 5 start from a best of 100 at once, and Play is touched in each.
+bothStart() {
+    from '{"BestScore": 100}'
+    : >"$work/err"
+    begin 3
+    begin 5
+    send 3 "$startAndPlay"
+    send 5 "$startAndPlay"
+    expect "The first start" "$(receive 3 2)" "100 100"
+    expect "The second start" "$(receive 5 2)" "100 100"
+}
+
 # Two games at once: the second, cut short after its first write, keeps the best that the first wrote.
-from '{"BestScore": 100}'
-begin 3
-begin 5
-send 3 "$startAndPlay"
-send 5 "$startAndPlay"
-expect "The first start" "$(receive 3 2)" "100 100"
-expect "The second start" "$(receive 5 2)" "100 100"
+bothStart
 send 3 "$(loseEnd 700)"
 finish 3
 send 5 "$(cutEnd 300)"
@@ -190,6 +207,108 @@ finish 5
 expect "After two games, the store" "$(stored)" "700/300"
 expect "What the games said" "$(<"$work/err")" ""
 play "$(lose 50)" "700 700 700" 700/300
+
+# Two games on one store, each losing a hundred runs, and an editor that takes turns with their saves through the
+# lock on the folder: no save fails, and no edit is lost.
+bothStart
+rm -f "$work/done"
+python3 - "$work/data" "$work/done" >"$work/edits" 3>&- 4>&- 5>&- 6>&- <<'EDITOR' &
+import fcntl, json, os, sys, time
+folder, done = sys.argv[1:]
+store = os.path.join(folder, "HighScores.json")
+lock = os.open(folder, os.O_RDONLY)
+edits = 0
+while not os.path.exists(done):
+    fcntl.flock(lock, fcntl.LOCK_EX)
+    with open(store) as file:
+        content = json.load(file)
+    content[f"Edit{edits}"] = edits
+    with open(store, "w") as file:
+        json.dump(content, file)
+    fcntl.flock(lock, fcntl.LOCK_UN)
+    edits += 1
+    time.sleep(0.002)
+print(edits)
+EDITOR
+editor=$!
+send 3 "$(runs 1000)"
+send 5 "$(runs 1001)"
+finish 3
+finish 5
+touch "$work/done"
+wait "$editor"
+expect "What two games said" "$(<"$work/err")" ""
+expect "The edits kept" "$(python3 -c 'import json, sys; print(sum(k.startswith("Edit") for k in json.load(open(sys.argv[1]))))' "$store")" \
+    "$(<"$work/edits")"
+case $(stored) in
+119[89]/119[89]) ;;
+*) expect "The best of two games" "$(stored)" "the last of either, 1198 or 1199, under each key" ;;
+esac
+
+# A store that its owner made read-only stays as it is, and the game plays on.
+from '{"BestScore": 100}'
+chmod 444 "$store"
+play "$(lose 700)" "100 100 700" 100/None \
+    "Cannot write $store: The file is read-only. The store is left as it is, and nothing is saved to it until the program starts again."
+expect "A read-only store" "$(cat "$store") $(stat -c %a "$store")" '{"BestScore": 100} 444'
+
+# Only a plain file of a draft's name is a draft that a kill left.
+from '{"BestScore": 100}'
+mkdir "$work/data/.HighScores.json.draft-f0ld3r"
+ln -s ../mine "$work/data/.HighScores.json.draft-l1nk3d"
+echo cut >"$work/data/.HighScores.json.draft-d3ad00"
+play "$(lose 700)" "100 100 700" 700/700
+expect "What looks like a draft" "$(cd "$work/data" && find . -name '.*draft*' | sort | paste -sd ' ')" \
+    "./.HighScores.json.draft-f0ld3r ./.HighScores.json.draft-l1nk3d"
+
+# A store that the player shares with a group keeps its group, and its owner as far as the system lets the game:
+# root keeps both, and a player who is not the owner becomes it.
+player=(setpriv --reuid=nobody --regid=nogroup --groups=users)
+if ((EUID != 0)) || ! getent group users >/dev/null; then
+    echo "Skipped the shared stores: here no file can be given to another user and the group users."
+else
+    from '{"BestScore": 100}'
+    chown nobody:users "$store" && chmod 660 "$store"
+    play "$(lose 700)" "100 100 700" 700/700
+    expect "A shared store saved by root" "$(stat -c '%U %G %a' "$store")" "nobody users 660"
+
+    from '{"BestScore": 100}'
+    chmod 711 "$work" && chown nobody "$work/data" && chown root:users "$store" && chmod 660 "$store"
+    if ! "${player[@]}" "$bin/quillmoor-drive" --help >/dev/null 2>&1; then
+        echo "Skipped the store shared by a player: here the game cannot run as nobody."
+    else
+        as=("${player[@]}")
+        play "$(lose 700)" "100 100 700" 700/700
+        as=()
+        expect "A shared store saved by a player" "$(stat -c '%U %G %a' "$store")" "nobody users 660"
+    fi
+    chmod 700 "$work"
+fi
+
+# said SCRIPT: what the game says on standard error, started through $as.
+said() {
+    "${as[@]}" "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$1" 2>&1 >/dev/null
+}
+# A save that fails names the file that a link leads to, and the link.
+rm -rf "$work/data" "$work/synced" && mkdir -p "$work/data"
+ln -s ../synced/HighScores.json "$store"
+expect "Through a link into a missing folder" "$(said "$(lose 700)")" \
+    "Cannot write $(realpath -m "$work/synced/HighScores.json") (through the link $store): No such file or directory"
+rm -rf "$work/data" && ln -s nowhere "$work/data"
+expect "Into a folder that is a dangling link" "$(said "$(lose 700)")" \
+    "Cannot write $(realpath -m "$work/nowhere/HighScores.json") (through the link $work/data): No such file or directory"
+rm -rf "$work/data" "$work/locked" && mkdir -p "$work/data" "$work/locked"
+printf '%s\n' '{"BestScore": 100}' >"$work/locked/HighScores.json" && chmod 555 "$work/locked"
+ln -s ../locked/HighScores.json "$store"
+((EUID != 0)) || as=(setpriv --bounding-set=-dac_override,-dac_read_search)
+if ! "${as[@]}" true; then
+    echo "Skipped the link into a folder that cannot be written: here root writes in it all the same."
+else
+    expect "Through a link into a folder that cannot be written" "$(said "$(lose 700)")" \
+        "Cannot write $(realpath -m "$work/locked/HighScores.json") (through the link $store): Permission denied"
+fi
+as=()
+chmod 755 "$work/locked"
 
 # A new store is the player's alone.
 rm -rf "$work/data"

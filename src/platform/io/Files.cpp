@@ -4,15 +4,22 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <fcntl.h>
 #include <fmt/format.h>
-#include <optional>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 namespace dve {
 
+namespace fs = std::filesystem;
+
 namespace {
+
+/// How long a replacement waits for the one that another copy of the program makes, which takes milliseconds.
+constexpr std::chrono::seconds lockPatience(5);
 
 /// The draft of a write is a hidden file beside it, whose last six letters `mkostemp` replaces. Nobody else
 /// names a file so: a player's own copies beside the store, such as a ".backup", are never taken for drafts.
@@ -34,7 +41,7 @@ bool isDraftOf(const std::string& name, const std::string& candidate)
 }
 
 /// The file that the path names through its links, if any; it need not exist. None for a loop of links.
-std::optional<std::filesystem::path> linkedFile(std::filesystem::path path)
+std::optional<fs::path> linkedFile(fs::path path)
 {
     // As many links as the system itself follows.
     for (int link = 0; link <= 40; ++link) {
@@ -42,7 +49,7 @@ std::optional<std::filesystem::path> linkedFile(std::filesystem::path path)
         if (lstat(path.c_str(), &status) != 0 || !S_ISLNK(status.st_mode))
             return path;
         std::error_code error;
-        const std::filesystem::path target = std::filesystem::read_symlink(path, error);
+        const fs::path target = fs::read_symlink(path, error);
         if (error)
             return path;
         path = path.parent_path() / target;
@@ -50,10 +57,102 @@ std::optional<std::filesystem::path> linkedFile(std::filesystem::path path)
     return std::nullopt;
 }
 
-[[noreturn]] void fail(std::string_view verb, const std::filesystem::path& path,
+/// Where the system writes a path: past the links of the file and those of its folder, which a player makes
+/// to keep the store elsewhere.
+struct Way {
+    fs::path file;
+    /// The first link on the way; none when there is none.
+    fs::path link;
+};
+
+std::optional<Way> wayTo(const fs::path& path)
+{
+    const std::optional<fs::path> file = linkedFile(path);
+    const std::optional<fs::path> folder = file ? linkedFile(file->parent_path()) : std::nullopt;
+    if (!folder)
+        return std::nullopt;
+    Way way{*folder / file->filename(), {}};
+    if (*file != path)
+        way.link = path;
+    else if (*folder != file->parent_path())
+        way.link = path.parent_path();
+    return way;
+}
+
+[[noreturn]] void fail(std::string_view verb, const fs::path& path,
                        const std::string& cause = std::generic_category().message(errno))
 {
     throw IOError(fmt::format("Cannot {} {}: {}", verb, path.string(), cause));
+}
+
+/// Names the file that the system was to write, and the link that leads there.
+[[noreturn]] void failToWrite(const fs::path& path, const Way& way, const std::string& cause)
+{
+    if (way.link.empty())
+        fail("write", path, cause);
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(way.file, error);
+    throw IOError(fmt::format("Cannot write {} (through the link {}): {}", (error ? way.file : file).string(),
+                              way.link.string(), cause));
+}
+
+/// A regular file that the user may not write, or whose owner may not: rename could replace it all the same.
+bool isReadOnly(const fs::path& file)
+{
+    struct stat status {};
+    if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
+        return false;
+    if ((status.st_mode & S_IWUSR) == 0)
+        return true;
+    // As the system would judge a write, with the effective user and capabilities.
+    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+fs::path folderOf(const fs::path& file)
+{
+    return file.has_parent_path() ? file.parent_path() : fs::path(".");
+}
+
+/// None for a file that is missing or cannot be read: what a reader makes of it.
+std::optional<Bytes> contentOf(const fs::path& file)
+{
+    try {
+        return readFile(file);
+    } catch (const IOError&) {
+        return std::nullopt;
+    }
+}
+
+enum class Lock { taken, busy, unsupported };
+
+/// Another copy of the program holds the folder only while it saves. Some file systems lock nothing.
+Lock lockFolder(int folder)
+{
+    using namespace std::chrono;
+    const steady_clock::time_point end = steady_clock::now() + lockPatience;
+    for (milliseconds pause(1);; pause = std::min(pause * 2, milliseconds(10))) {
+        if (flock(folder, LOCK_EX | LOCK_NB) == 0)
+            return Lock::taken;
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return Lock::unsupported;
+        if (steady_clock::now() >= end)
+            return Lock::busy;
+        std::this_thread::sleep_for(pause);
+    }
+}
+
+/// Removes the drafts of the file that replacements cut short by a kill left: under the folder's lock, no
+/// replacement that still runs has one. Only a plain file is a draft.
+void removeDrafts(const fs::path& file)
+{
+    const std::string name = file.filename().string();
+    std::error_code error;
+    // A draft that stays is tried again at the next write.
+    for (const fs::directory_entry& entry : fs::directory_iterator(folderOf(file), error))
+        if (isDraftOf(name, entry.path().filename().string()) &&
+            entry.symlink_status(error).type() == fs::file_type::regular)
+            fs::remove(entry.path(), error);
 }
 
 bool writeAll(int file, ByteSpan content)
@@ -67,19 +166,9 @@ bool writeAll(int file, ByteSpan content)
     return true;
 }
 
-/// Makes a rename last. Some file systems cannot, and the file is in place either way.
-void syncFolder(const std::filesystem::path& folder)
-{
-    const int handle = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (handle < 0)
-        return;
-    fsync(handle);
-    close(handle);
-}
-
 } // namespace
 
-Bytes readFile(const std::filesystem::path& path)
+Bytes readFile(const fs::path& path)
 {
     // Opening a pipe would otherwise wait for its writer.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -105,40 +194,91 @@ Bytes readFile(const std::filesystem::path& path)
     return content;
 }
 
-void writeFileAtomically(const std::filesystem::path& path, ByteSpan content)
+FileReplacement::FileReplacement(const fs::path& path) : _path(path)
 {
-    const std::optional<std::filesystem::path> file = linkedFile(path);
-    if (!file)
-        fail("write", path, std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
-    std::string draft = file->parent_path() / draftOf(file->filename().string());
-    const int handle = mkostemp(draft.data(), O_CLOEXEC);
-    if (handle < 0)
-        fail("write", path);
-    const ScopeExit closing([handle] { close(handle); });
+    const std::optional<Way> way = wayTo(path);
+    if (!way)
+        fail(std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
+    _file = way->file;
+    _link = way->link;
+    std::error_code error;
+    // A folder that exists as a dangling link is not made: the draft then names what is missing.
+    if (path.has_parent_path() && !fs::create_directories(path.parent_path(), error) && error &&
+        error != std::errc::file_exists)
+        fail(error.message());
 
-    // The draft is the user's alone, which a new file stays; one that exists keeps its mode.
-    struct stat status {};
-    const bool exists = stat(file->c_str(), &status) == 0 && S_ISREG(status.st_mode);
-    if ((exists && fchmod(handle, status.st_mode & 07777) != 0) || !writeAll(handle, content) ||
-        fsync(handle) != 0 || rename(draft.c_str(), file->c_str()) != 0) {
-        const std::string cause = std::generic_category().message(errno);
-        unlink(draft.c_str());
-        fail("write", path, cause);
-    }
-    syncFolder(file->parent_path());
+    if (isReadOnly(_file))
+        fail("The file is read-only");
+
+    // Without leave to read the folder it is not locked, and the drafts in it are not seen.
+    _folder = open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Lock lock = _folder >= 0 ? lockFolder(_folder) : Lock::unsupported;
+    if (lock != Lock::taken && _folder >= 0)
+        close(std::exchange(_folder, -1));
+    if (lock == Lock::busy)
+        fail(fmt::format("Another program has held its folder for {} seconds", lockPatience.count()));
+    // Without the lock a draft may be another copy's, in the middle of its save.
+    if (_folder >= 0)
+        removeDrafts(_file);
+    _seen = contentOf(_file);
 }
 
-void removeDrafts(const std::filesystem::path& path)
+FileReplacement::~FileReplacement()
 {
-    const std::optional<std::filesystem::path> file = linkedFile(path);
-    if (!file)
-        return;
-    const std::string name = file->filename().string();
-    std::error_code error;
-    // A draft that stays is tried again at the next write.
-    for (const auto& entry : std::filesystem::directory_iterator(file->parent_path(), error))
-        if (isDraftOf(name, entry.path().filename().string()))
-            std::filesystem::remove(entry.path(), error);
+    if (_folder >= 0)
+        close(std::exchange(_folder, -1));
+}
+
+bool FileReplacement::replaceIfUnchanged(ByteSpan content)
+{
+    std::string draft = folderOf(_file) / draftOf(_file.filename().string());
+    const int handle = mkostemp(draft.data(), O_CLOEXEC);
+    if (handle < 0)
+        fail(std::generic_category().message(errno));
+    const ScopeExit closing([handle] { close(handle); });
+    const auto failing = [&] {
+        const std::string cause = std::generic_category().message(errno);
+        unlink(draft.c_str());
+        fail(cause);
+    };
+
+    // The draft is the user's alone, which a new file stays; one that exists keeps its mode, and its owner
+    // and group where the system lets the program: root gives both, a user a group of their own.
+    struct stat status {};
+    const bool exists = stat(_file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+    if (exists && fchown(handle, status.st_uid, status.st_gid) != 0 &&
+        fchown(handle, static_cast<uid_t>(-1), status.st_gid) != 0) {
+        // Then it is the user's, and of the user's group, as a new file is.
+    }
+    if ((exists && fchmod(handle, status.st_mode & 07777) != 0) || !writeAll(handle, content) ||
+        fsync(handle) != 0)
+        failing();
+
+    // What an edit wrote since the file was read would be lost: the caller reads it again. Only the instant
+    // between this look and the rename is left.
+    if (std::optional<Bytes> now = contentOf(_file); now != _seen) {
+        unlink(draft.c_str());
+        _seen = std::move(now);
+        return false;
+    }
+    if (rename(draft.c_str(), _file.c_str()) != 0)
+        failing();
+    // Makes the rename last. Some file systems cannot, and the file is in place either way.
+    if (_folder >= 0)
+        fsync(_folder);
+    _seen = Bytes(content.begin(), content.end());
+    return true;
+}
+
+void FileReplacement::fail(const std::string& cause) const
+{
+    failToWrite(_path, {_file, _link}, cause);
+}
+
+void requireWritable(const fs::path& path)
+{
+    if (const std::optional<Way> way = wayTo(path); way && isReadOnly(way->file))
+        failToWrite(path, *way, "The file is read-only");
 }
 
 } // namespace dve

@@ -4,6 +4,7 @@
 #include "foundation/Error.h"
 
 #include <filesystem>
+#include <optional>
 
 namespace dve {
 
@@ -19,13 +20,45 @@ inline constexpr std::size_t maxFileSize = 256U << 20;
 /// The whole content of a regular file, or an `IOError`.
 Bytes readFile(const std::filesystem::path& path);
 
-/// Leaves the old content or the new, whole, even if the program is killed or the power fails. A link is
-/// written through, and stays: the file that it names gets the content. A file keeps its mode; only the user
-/// can read a new one. A failure is an `IOError`.
-void writeFileAtomically(const std::filesystem::path& path, ByteSpan content);
+/// Replaces a file's content so that the old content or the new stays, whole, even if the program is killed
+/// or the power fails: the new content goes to a draft beside the file, which is renamed over it. A link is
+/// written through, and stays: the file that it names gets the content. The file keeps its mode, and its
+/// owner and group as far as the system lets the program; only the user can read a new one.
+///
+/// The replacements of the files of one folder by every copy of this program take turns: each holds a lock on
+/// the folder (`flock`) from its start to its end, and at its start removes the drafts that replacements cut
+/// short by a kill left. A program that edits a file while it holds that lock never meets a replacement.
+/// A failure is an `IOError`, which names the file, and the link through which the path leads there.
+class FileReplacement {
+public:
+    /// Waits for the replacement that another copy of the program makes, a few seconds at most. Makes the
+    /// folders that the path names if they are missing, but not those that a link names. Refuses a file that
+    /// the user may not write, as `requireWritable` does.
+    explicit FileReplacement(const std::filesystem::path& path);
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+    ~FileReplacement();
 
-/// Removes the drafts that writes cut short by a kill left beside the file, and nothing else. Nothing else
-/// may be writing the file at the time.
-void removeDrafts(const std::filesystem::path& path);
+    /// Puts the content in place of the file, unless the file holds something else than it held when the
+    /// replacement began or last gave way: then nothing changes, and false tells the caller to read it again.
+    bool replaceIfUnchanged(ByteSpan content);
+
+private:
+    [[noreturn]] void fail(const std::string& cause) const;
+
+    std::filesystem::path _path;
+    /// Where the system writes, past the links.
+    std::filesystem::path _file;
+    /// The first link on the way there; none when there is none.
+    std::filesystem::path _link;
+    /// Holds the lock, when the folder can be locked at all.
+    int _folder = -1;
+    /// What the file held when it was last looked at; none for a file that is missing or cannot be read.
+    std::optional<Bytes> _seen;
+};
+
+/// An `IOError` for a file that exists and that the user may not write, or that its owner made read-only:
+/// nothing may replace it.
+void requireWritable(const std::filesystem::path& path);
 
 } // namespace dve

@@ -5,6 +5,9 @@
 #include "platform/io/Files.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <chrono>
+#include <thread>
+
 namespace dve {
 
 namespace fs = std::filesystem;
@@ -26,6 +29,8 @@ LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
     try {
         if (Ref<DynamicObject> content = readStored())
             _data = std::move(content);
+        // A player may make the store read-only to keep a best score as it stands.
+        requireWritable(*_file);
     } catch (const FormatError& error) {
         moveAside(error.what());
     } catch (const IOError& error) {
@@ -90,24 +95,37 @@ Ref<DynamicObject> LocalStore::readStored() const
 
 void LocalStore::write()
 {
-    const fs::path folder = _file->parent_path();
-    std::error_code error;
-    if (!folder.empty() && !fs::create_directories(folder, error) && error)
-        throw IOError(fmt::format("Cannot write {}: {}", _file->string(), error.message()));
-    removeDrafts(*_file);
+    FileReplacement replacement(*_file);
+    // An edit between the read and the rename is read again, so that it stays too.
+    constexpr int tries = 5;
+    for (int attempt = 1; !writeOver(replacement, attempt == tries); ++attempt) {
+        if (attempt == tries)
+            throw IOError(fmt::format("Cannot write {}: Another program changed it at each of {} tries",
+                                      _file->string(), tries));
+        std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
+    }
+}
+
+bool LocalStore::writeOver(FileReplacement& replacement, bool lastTry)
+{
     Ref<DynamicObject> now;
     try {
         now = readStored();
     } catch (const Error&) {
-        // Then what this program holds is all that can be written.
+        // Another program may be writing it in place just now. At the last try, what this program holds is
+        // all that can be written.
+        if (!lastTry)
+            return false;
     }
     if (now)
         for (const Name key : _data->memberNames())
             if (_changedKeys.contains(key))
                 now->members().set(key, _data->getMember(key));
-    writeFileAtomically(*_file, toBytes(toJson(now ? now : _data) + '\n'));
+    if (!replacement.replaceIfUnchanged(toBytes(toJson(now ? now : _data) + '\n')))
+        return false;
     if (now)
         _data = std::move(now);
+    return true;
 }
 
 void LocalStore::moveAside(std::string_view cause) const

@@ -8,12 +8,15 @@
 
 namespace dve {
 
+class FileReplacement;
+
 /// A named map from text keys to plain values, kept as one JSON file. Values are copied in and out.
 class LocalStore {
 public:
     /// Reads the file, if there is one. A file that was read and does not parse is reported and moved aside,
     /// and the store starts empty. A file that cannot be read is reported and left as it is: the store starts
-    /// empty and writes nothing over it in this run. Without a path the store lives in memory only.
+    /// empty and writes nothing over it in this run. So is a file that the user may not write, but the store
+    /// holds what it read. Without a path the store lives in memory only.
     explicit LocalStore(std::optional<std::filesystem::path> file);
 
     /// Undefined for a key that was never stored.
@@ -31,16 +34,19 @@ public:
 
     /// Writes the keys that were stored with a new value since the last write over what the file holds by
     /// now, so that what a hand edit or another program wrote meanwhile stays, and the store then holds the
-    /// same. A file that cannot be read by then is replaced by the store as it is. Removes the drafts of
-    /// writes that were cut short. False after a failure, which leaves the old file and is reported once
-    /// while its cause stays the same; the next call tries again. Always false for a file that could not be
-    /// read at the start.
+    /// same. A file that cannot be read by then is replaced by the store as it is. Takes turns with the saves
+    /// of other copies of the program, as `FileReplacement` does, and removes the drafts of those cut short.
+    /// False after a failure, which leaves the old file and is reported once while its cause stays the same;
+    /// the next call tries again. Always false for a file that could not be read at the start.
     bool flush();
 
 private:
     /// What the file holds now; null when there is none.
     Ref<DynamicObject> readStored() const;
     void write();
+    /// False when the file changed while it was written, or could not be read before the last try: then it
+    /// is to be read again.
+    bool writeOver(FileReplacement& replacement, bool lastTry);
     void moveAside(std::string_view cause) const;
 
     std::optional<std::filesystem::path> _file;

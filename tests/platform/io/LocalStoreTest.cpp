@@ -7,8 +7,10 @@
 
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <linux/capability.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -181,6 +183,10 @@ TEST_F(LocalStoreTest, TheNextWriteRemovesOnlyTheDraftsThatTheStoreMade)
          {".Scores.json.draft-a1B2c3", "Scores.json.backup", "Scores.json.before", "Scores.json.saved1",
           "Scores.json.a1B2c3", ".Scores.json.draft-ab12", ".Other.json.draft-a1B2c3", "Scores.json.corrupt"})
         folder.write(fs::path("data") / name, name);
+    // Only a plain file is a draft.
+    const fs::path data = folder.path() / "data";
+    fs::create_directory(data / ".Scores.json.draft-f0ld3r");
+    fs::create_symlink("../mine", data / ".Scores.json.draft-l1nk3d");
     LocalStore& store = reopen();
     store.set("Best", 1);
     EXPECT_TRUE(store.flush());
@@ -189,6 +195,82 @@ TEST_F(LocalStoreTest, TheNextWriteRemovesOnlyTheDraftsThatTheStoreMade)
                                             "data/Scores.json.backup", "data/Scores.json.before",
                                             "data/Scores.json.corrupt", "data/Scores.json.saved1"));
     EXPECT_EQ(folder.read("data/Scores.json.backup"), "Scores.json.backup");
+    EXPECT_TRUE(fs::is_directory(data / ".Scores.json.draft-f0ld3r"));
+    EXPECT_EQ(fs::read_symlink(data / ".Scores.json.draft-l1nk3d"), "../mine");
+}
+
+TEST_F(LocalStoreTest, ASaveTakesTurnsWithTheSaveThatAnotherCopyIsMaking)
+{
+    const fs::path data = folder.path() / "data";
+    folder.write("data/Scores.json", R"({"Best": 1})");
+    LocalStore& store = reopen();
+    int started[2];
+    ASSERT_EQ(pipe(started), 0);
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        // Another copy of the program in the middle of its save, which holds the folder from its clean-up to
+        // its rename.
+        const int handle = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        flock(handle, LOCK_EX);
+        const fs::path draft = folder.write("data/.Scores.json.draft-0th3r1", R"({"Best": 1, "Theirs": 2})");
+        write(started[1], "!", 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        _exit(rename(draft.c_str(), (data / "Scores.json").c_str()) == 0 ? 0 : 1);
+    }
+    char signal = 0;
+    ASSERT_EQ(read(started[0], &signal, 1), 1);
+    close(started[0]);
+    close(started[1]);
+
+    store.set("Mine", 3);
+    EXPECT_TRUE(store.flush());
+    int status = 0;
+    waitpid(other, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "The other copy could not save.";
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":1,"Theirs":2,"Mine":3})");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+}
+
+TEST_F(LocalStoreTest, AStoreThatItsOwnerMadeReadOnlyIsLeftAsItIs)
+{
+    const fs::path file = folder.path() / "data/Scores.json";
+    struct Row {
+        const char* name;
+        mode_t mode;
+        /// Of the file, when the tests may give it to somebody else; the user's otherwise.
+        uid_t owner;
+        bool throughALink;
+    };
+    const Row rows[] = {
+        {"read-only", 0444, getuid(), false},
+        {"the owner's alone, read-only", 0400, getuid(), false},
+        {"read-only, through a link", 0444, getuid(), true},
+        {"somebody else's", 0644, 65534, false},
+    };
+    for (const auto& [name, mode, owner, throughALink] : rows) {
+        SCOPED_TRACE(name);
+        const ScopeExit removing(
+            [&] { fs::remove_all(folder.path() / "data"), fs::remove_all(folder.path() / "synced"); });
+        const fs::path stored =
+            folder.write(throughALink ? "synced/Scores.json" : "data/Scores.json", R"({"Best": 9})");
+        if (throughALink)
+            fs::create_directories(file.parent_path()), fs::create_symlink("../synced/Scores.json", file);
+        if (owner != getuid() && chown(stored.c_str(), owner, getgid()) != 0)
+            continue;
+        chmod(stored.c_str(), mode);
+        saveInVain();
+        const std::string named =
+            throughALink ? fs::weakly_canonical(stored).string() + " (through the link " + file.string() + ")"
+                         : file.string();
+        EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + named +
+                                               ": The file is read-only. The store is left as it is, and "
+                                               "nothing is saved to it until the program starts again."));
+        EXPECT_EQ(folder.read(stored.lexically_relative(folder.path())), R"({"Best": 9})");
+        struct stat status {};
+        stat(stored.c_str(), &status);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+    }
 }
 
 TEST_F(LocalStoreTest, ASaveWritesTheKeysThatItChangedOverWhatTheFileHoldsThen)
