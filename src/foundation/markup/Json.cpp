@@ -302,10 +302,16 @@ private:
             _out.append(1, '\n').append(static_cast<std::size_t>(depth) * 2, ' ');
     }
 
-    /// Escaped by the library, which also mends text that is not UTF-8.
+    /// Escaped by the library, which also mends text that is not UTF-8; most keys and texts need neither.
     void writeText(const std::string& text)
     {
-        _out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+        const bool plain = std::ranges::all_of(text, [](char character) {
+            return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+        });
+        if (plain)
+            _out.append(1, '"').append(text).append(1, '"');
+        else
+            _out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
     }
 
     std::string _out;
