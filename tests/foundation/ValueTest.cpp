@@ -2,6 +2,7 @@
 #include "foundation/markup/Json.h"
 #include "foundation/markup/XmlNode.h"
 #include "foundation/values/DynamicObject.h"
+#include "foundation/values/Numbers.h"
 
 #include <gmock/gmock.h>
 
@@ -161,11 +162,13 @@ TEST(Json, KeepsMemberOrderBothWays)
 }
 
 /// Stores and peers read what was written before, so the form stays as it is: members in their order, the
-/// numbers as the JSON library writes them, and text that is not UTF-8 mended rather than refused.
+/// numbers as a browser's JSON.stringify writes them, whole ones as digits below 1e21, and text that is not
+/// UTF-8 mended rather than refused.
 TEST(Json, WritesTheFormThatStoresHold)
 {
     const Value value = DynamicObject::of({
-        {"z", Array::of({950, -0.0, 0.1 + 0.2, 1e21, -1.5e-7, 2147483648.0, NAN, Value()})},
+        {"z", Array::of({950, -0.0, 0.1 + 0.2, 1e21, -1.5e-7, 2147483648.0, 3e9, 9007199254740992.0, 1e20,
+                         0.000001, NAN, Value()})},
         {"a", DynamicObject::of({{"text", "say \"hi\"\\\n\x01 \u00E9"}, {"none", nullptr}})},
         {"empty", DynamicObject::of({{"list", Array::of({})}, {"object", DynamicObject::of({})}})},
         {"yes", true},
@@ -176,8 +179,12 @@ TEST(Json, WritesTheFormThatStoresHold)
     0,
     0.30000000000000004,
     1e+21,
-    -1.5e-07,
-    2147483648.0,
+    -1.5e-7,
+    2147483648,
+    3000000000,
+    9007199254740992,
+    100000000000000000000,
+    0.000001,
     null,
     null
   ],
@@ -192,6 +199,52 @@ TEST(Json, WritesTheFormThatStoresHold)
   "yes": true
 })");
     EXPECT_EQ(toJson("\xFF"), "\"\xEF\xBF\xBD\"");
+    EXPECT_EQ(toJson(value, JsonLayout::OneLine).substr(0, 20), R"({"z":[950,0,0.300000)");
+}
+
+/// As a browser reads it: a store or a server may hold a number that a double cannot.
+TEST(Json, ReadsANumberPastTheRangeOfADoubleAsInfinity)
+{
+    const Value read = parseJson(R"([1e400, -1E+5000, 1e-400, "1e5000", 123456789012345678901234567890, 0.1,
+                                     {"1e5000": 2.5e99999, "a\"": [1e5000]}])");
+    const Array& items = *read.as<Array>();
+    EXPECT_EQ(items.at(0), Value(infinity));
+    EXPECT_EQ(items.at(1), Value(-infinity));
+    EXPECT_EQ(items.at(2), Value(0));
+    EXPECT_EQ(items.at(3), Value("1e5000"));
+    EXPECT_EQ(items.at(4), Value(123456789012345678901234567890.0));
+    EXPECT_EQ(items.at(5), Value(0.1));
+    EXPECT_EQ(toJson(items.at(6), JsonLayout::OneLine), R"({"1e5000":null,"a\"":[null]})");
+    for (const char* text : {"[1e5000, }", "[1e5000", "1e5000 1", "[1e50000000000000000000000]x"})
+        EXPECT_THROW(parseJson(text), FormatError) << text;
+}
+
+/// A reader that writes back what it did not change finds each member's text as the file has it.
+TEST(Json, GivesTheTextOfEachMemberAsItStands)
+{
+    JsonMemberTexts texts;
+    const Value read =
+        parseJson("\xEF\xBB\xBF {\"Id\" :76561198000000001 ,\n\"a\\\"b\":\t[1, \"]}\\\"\", {}] ,"
+                  "\"Id\": -0.0, \"o\": {\"x\": {\"y\": \"}\"}},\"t\":true\r\n}\n",
+                  texts);
+    EXPECT_THAT(read.object()->memberNames(), testing::ElementsAre("Id", "a\"b", "o", "t"));
+    EXPECT_EQ(texts, (JsonMemberTexts{{Name("Id"), "-0.0"},
+                                      {Name("a\"b"), R"([1, "]}\"", {}])"},
+                                      {Name("o"), R"({"x": {"y": "}"}})"},
+                                      {Name("t"), "true"}}));
+    for (const char* text : {"[1, 2]", "7", "{}"}) {
+        texts = {{Name("left"), "over"}};
+        parseJson(text, texts);
+        EXPECT_TRUE(texts.empty()) << text;
+    }
+
+    // The writer gives them back as they are, and writes the others itself.
+    const auto object =
+        DynamicObject::of({{"Id", 7.6561198e16}, {"Best", 3e9}, {"o", DynamicObject::of({})}});
+    EXPECT_EQ(toJson(object, {{Name("Id"), "76561198000000001"}, {Name("o"), "{ }"}}),
+              "{\n  \"Id\": 76561198000000001,\n  \"Best\": 3000000000,\n  \"o\": { }\n}");
+    EXPECT_EQ(toJson(object, {{Name("Id"), "76561198000000001"}}, JsonLayout::OneLine),
+              R"({"Id":76561198000000001,"Best":3000000000,"o":{}})");
 }
 
 TEST(Json, ALargeObjectReadsBackAsItWasWritten)

@@ -125,9 +125,8 @@ from() {
 for value in '"abc"' '[1, 2]' '{"a": 1}' 'true' 'null' '""' '"Infinity"' -5 '"-7"' 1.5 1e308 '"0x10"' \
     '"12 "' '"9007199254740993"'; do
     from "{\"BestScore\": $value}"
-    shown=$(python3 -c 'import json, sys; print(json.dumps(json.loads(sys.argv[1]), separators=(",", ":")))' "$value")
     play "$(lose 300)" "0 0 300" 300/300 \
-        "The store $store holds $shown under BestScore, which is not a number. It counts as none until BestScore is stored again."
+        "The store $store holds $value under BestScore, which is not a whole number from 0 to 9007199254740992. It counts as none until BestScore is stored again."
 done
 
 # The developers' configuration names each once too.
@@ -135,7 +134,7 @@ flags=(--dev)
 for value in '"abc"' -5; do
     from "{\"BestScore\": $value}"
     play "$(lose 300)" "0 0 300" 300/300 \
-        "The store $store holds $value under BestScore, which is not a number. It counts as none until BestScore is stored again."
+        "The store $store holds $value under BestScore, which is not a whole number from 0 to 9007199254740992. It counts as none until BestScore is stored again."
 done
 flags=()
 
@@ -314,5 +313,25 @@ chmod 755 "$work/locked"
 rm -rf "$work/data"
 play "$(lose 300)" "0 0 300" 300/300
 expect "A new store's mode" "$(stat -c %a "$store")" 600
+
+# Numbers: a key that the game did not change stays as the file has it, byte for byte, though a double holds
+# none of these; the game writes its own whole numbers as digits; a number that is no best score is named as the
+# file has it.
+for value in 9007199254740993 9007199254740994 76561198000000001 1e400 '[1,  2.50]'; do
+    from "{\"BestScore\": $value}"
+    play "$(lose 300)" "0 0 300" 300/300 \
+        "The store $store holds $value under BestScore, which is not a whole number from 0 to 9007199254740992. It counts as none until BestScore is stored again."
+done
+from '{"BestScore": 100, "Id": 76561198000000001, "Steam": 12345678901234567890, "Mine": [2147483648, -0.0, 1.50]}'
+play "$(lose 3000000000)" "100 100 3000000000" 3000000000/3000000000
+expect "After a best of 3000000000, the store" "$(<"$store")" '{
+  "BestScore": 3000000000,
+  "Id": 76561198000000001,
+  "Steam": 12345678901234567890,
+  "Mine": [2147483648, -0.0, 1.50],
+  "NewBestScore": 3000000000
+}'
+play "$(lose 9007199254740992)" "3000000000 3000000000 9007199254740992" 9007199254740992/9007199254740992
+expect "After a best of 2^53, the store" "$(grep -c '": 9007199254740992,\?$' "$store") $(grep -c '"Id": 76561198000000001,$' "$store")" "2 1"
 
 exit $((failures > 0))

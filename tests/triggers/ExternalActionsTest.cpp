@@ -1,5 +1,4 @@
 #include "engine/entity/EntityComponent.h"
-#include "foundation/markup/Json.h"
 #include "support/LoopbackServer.h"
 #include "support/RulesTest.h"
 #include "support/TemporaryFolder.h"
@@ -72,8 +71,14 @@ TEST_F(LocalStorageTest, ADataComponentTravelsWholeAndAListGetsTheSortedKeys)
 
 TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingElseOnce)
 {
+    struct Row {
+        std::string stored;
+        Value loaded;
+        /// How the report quotes it, when not as the file has it.
+        std::string quoted = stored;
+    };
     // A score is a whole number that a double holds exactly, as a run can make it.
-    const std::vector<std::pair<std::string, Value>> rows = {
+    const Row rows[] = {
         {"700", 700},
         {R"("700")", 700},
         {R"("0700")", 700},
@@ -81,6 +86,10 @@ TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingEl
         {"9007199254740992", 9007199254740992.0},
         {R"("9007199254740992")", 9007199254740992.0},
         {R"("9007199254740993")", {}},
+        {"9007199254740993", {}},
+        {"9007199254740994", {}},
+        {"9007199254740992.0", 9007199254740992.0},
+        {"76561198000000001", {}},
         {"1e308", {}},
         {"-5", {}},
         {R"("-7")", {}},
@@ -92,14 +101,16 @@ TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingEl
         {R"("+7")", {}},
         {R"("abc")", {}},
         {"[1, 2]", {}},
+        {"[\n    1,\n    2\n  ]", {}, "[ 1, 2 ]"},
         {R"({"a": 1})", {}},
         {"true", {}},
         {"null", {}},
         {R"("")", {}},
         {R"("Infinity")", {}},
+        {'"' + std::string(50, 'x') + '"', {}, '"' + std::string(39, 'x') + "..."},
     };
     const std::string load = storage("LOAD", best + field("scoresOnly", "true"));
-    for (const auto& [stored, loaded] : rows) {
+    for (const auto& [stored, loaded, quoted] : rows) {
         const auto file = folder.write("data/HighScores.json", R"({"BestScore": )" + stored + "}");
         restart();
         buildTrigger(load + load);
@@ -108,9 +119,12 @@ TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingEl
         EXPECT_EQ(get("@Data.x"), loaded.isUndefined() ? Value(0) : loaded) << stored;
         if (!loaded.isUndefined())
             continue;
-        const std::string named = fmt::format("The store {} holds {} under BestScore, which is not a number",
-                                              file.string(), toJson(parseJson(stored), JsonLayout::OneLine));
-        EXPECT_THAT(takeReports(), ElementsAre(testing::HasSubstr(named))) << stored;
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format(
+                                       "The store {} holds {} under BestScore, which is not a whole number "
+                                       "from 0 to 9007199254740992. It counts as none until BestScore is "
+                                       "stored again.",
+                                       file.string(), quoted)))
+            << stored;
 
         // The next score replaces it, and is read back.
         buildTrigger(storage("STORE", best) + load);

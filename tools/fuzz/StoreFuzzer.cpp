@@ -1,7 +1,8 @@
 // Gives a store any bytes as its file, when it is opened and again as a hand edit before it saves. Any file
-// must open, and the save must leave a JSON object that holds the key that was stored, as it was stored, and
-// every other key of the object that the file held by then, as the file had it: every other outcome, a crash,
-// an exception or a key that is lost or changed, is a finding.
+// must open, and the save must leave a JSON object that holds the key that was stored, as it was stored and
+// in the program's own form, and every other key of the object that the file held by then with the text that
+// the file gave it, byte for byte: every other outcome, a crash, an exception or a key that is lost or
+// changed, is a finding.
 
 #include "foundation/Runtime.h"
 #include "foundation/markup/Json.h"
@@ -32,11 +33,11 @@ void write(const fs::path& file, const std::uint8_t* data, std::size_t size)
     std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
 }
 
-/// What the bytes hold as a store, or null for bytes that hold none.
-Ref<DynamicObject> storeIn(ByteSpan bytes)
+/// What the bytes hold as a store, and the text of each key there, or null for bytes that hold none.
+Ref<DynamicObject> storeIn(ByteSpan bytes, JsonMemberTexts& texts)
 {
     try {
-        const Value content = parseJson(asText(bytes));
+        const Value content = parseJson(asText(bytes), texts);
         return content.isObject() && !content.as<Array>() ? content.as<DynamicObject>() : nullptr;
     } catch (const FormatError&) {
         return nullptr;
@@ -73,16 +74,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (!store.flush())
             finding("The store could not be saved.");
 
-        const Ref<DynamicObject> saved = storeIn(readFile(file));
+        JsonMemberTexts savedTexts;
+        const Ref<DynamicObject> saved = storeIn(readFile(file), savedTexts);
         if (!saved)
             finding("The saved store holds no JSON object.");
-        if (!(saved->getMember(key) == stored))
+        if (!(saved->getMember(key) == stored) || savedTexts[key] != std::to_string(round))
             finding("The saved store lost the key that was stored.");
-        if (const Ref<DynamicObject> edited = storeIn(ByteSpan(data, size)))
+        JsonMemberTexts editedTexts;
+        if (const Ref<DynamicObject> edited = storeIn(ByteSpan(data, size), editedTexts))
             for (const Name name : edited->memberNames())
-                if (name != key &&
-                    (!saved->hasMember(name) || toJson(Array::of({saved->getMember(name)})) !=
-                                                    toJson(Array::of({edited->getMember(name)}))))
+                if (name != key && (!saved->hasMember(name) || savedTexts[name] != editedTexts.at(name) ||
+                                    toJson(Array::of({saved->getMember(name)})) !=
+                                        toJson(Array::of({edited->getMember(name)}))))
                     finding(fmt::format("The saved store changed the key {} of the file.", name));
     } catch (const std::exception& error) {
         finding(fmt::format("The store raised an exception: {}", error.what()));

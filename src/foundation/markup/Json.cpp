@@ -1,7 +1,10 @@
 #include "foundation/markup/Json.h"
 
 #include "foundation/reflection/Reflection.h"
+#include "foundation/values/Numbers.h"
 
+#include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 namespace dve {
@@ -9,27 +12,41 @@ namespace dve {
 namespace {
 
 using Json = nlohmann::ordered_json;
+/// Reads the numbers into a long double, which holds 1e400, so that the parser refuses fewer of those that a
+/// double does not hold: the reader reads each again from its text, as a browser does, to infinity.
+using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::string, bool, std::int64_t,
+                                      std::uint64_t, long double>;
 
 constexpr int maxDepth = 256;
+
+/// The parser's refusal of a number that even a long double does not hold.
+struct NumberOverflow {};
 
 /// Builds the value as the parser reads the text. It limits the depth itself: the parser's own callback for
 /// that rescans each container as it closes, which makes a long list cost the square of its length.
 class Reader {
 public:
     Value result() const { return _result; }
+    /// Of the top-level object, in document order, repeats and all.
+    const std::vector<std::string>& topKeys() const { return _topKeys; }
 
     bool null() { return add(nullptr); }
     bool boolean(bool value) { return add(value); }
-    bool number_integer(Json::number_integer_t value) { return add(static_cast<double>(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) { return add(static_cast<double>(value)); }
-    bool number_float(Json::number_float_t value, const Json::string_t&) { return add(value); }
-    bool string(Json::string_t& value) { return add(std::move(value)); }
+    bool number_integer(ReadJson::number_integer_t value) { return add(static_cast<double>(value)); }
+    bool number_unsigned(ReadJson::number_unsigned_t value) { return add(static_cast<double>(value)); }
+    bool number_float(ReadJson::number_float_t, const ReadJson::string_t& text)
+    {
+        return add(std::strtod(text.c_str(), nullptr));
+    }
+    bool string(ReadJson::string_t& value) { return add(std::move(value)); }
     // Only the binary formats have these.
-    bool binary(Json::binary_t&) { return false; }
+    bool binary(ReadJson::binary_t&) { return false; }
 
     bool start_object(std::size_t) { return open(makeRef<DynamicObject>()); }
-    bool key(Json::string_t& name)
+    bool key(ReadJson::string_t& name)
     {
+        if (_open.size() == 1)
+            _topKeys.push_back(name);
         _key = std::move(name);
         return true;
     }
@@ -39,8 +56,14 @@ public:
 
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
     {
+        constexpr int numberOverflow = 406;
+        if (error.id == numberOverflow && !overflowsBounded)
+            throw NumberOverflow();
         throw FormatError(fmt::format("Malformed JSON: {}", error.what()));
     }
+
+    /// For text in which `boundOverflows` has bounded every number, where no overflow is left to try again.
+    bool overflowsBounded = false;
 
 private:
     /// As deep as `write` allows, so that whatever was written reads back.
@@ -73,49 +96,267 @@ private:
     Value _result;
     std::vector<Value> _open;
     std::string _key;
+    std::vector<std::string> _topKeys;
 };
 
-Json write(const Value& value, int depth)
+/// The text with each number that overflows a double written as 1e999, which a long double holds, with its
+/// sign: to the reader, both are infinity. The strings stay as they are.
+std::string boundOverflows(std::string_view text)
 {
-    if (depth > maxDepth)
-        throw FormatError("The value is cyclic or nested too deeply for JSON.");
-    if (const Array* list = value.as<Array>()) {
-        Json json = Json::array();
-        for (const Value& item : list->items)
-            json.push_back(write(item, depth + 1));
-        return json;
+    std::string bounded;
+    bounded.reserve(text.size());
+    for (std::size_t at = 0; at < text.size();) {
+        std::size_t end = at + 1;
+        if (text[at] == '"') {
+            while (end < text.size() && text[end] != '"')
+                end += text[end] == '\\' ? 2 : 1;
+            end = std::min(end + 1, text.size());
+        } else if (text[at] == '-' || (text[at] >= '0' && text[at] <= '9')) {
+            end = std::min(text.find_first_not_of("+-0123456789.eE", at), text.size());
+            const std::string number(text.substr(at, end - at));
+            if (std::isinf(std::strtod(number.c_str(), nullptr))) {
+                bounded += number.front() == '-' ? "-1e999" : "1e999";
+                at = end;
+                continue;
+            }
+        }
+        bounded += text.substr(at, end - at);
+        at = end;
     }
-    if (Object* object = value.object()) {
-        // The names are distinct, so each member goes at the end: the map's own insertion looks through the
-        // members for the name first, which makes a large object cost the square of its size.
-        Json json = Json::object();
-        auto& members = static_cast<Json::object_t::Container&>(json.get_ref<Json::object_t&>());
-        const std::vector<Name> names = object->memberNames();
-        members.reserve(names.size());
-        for (const Name name : names)
-            members.emplace_back(name.str(), write(object->getMember(name), depth + 1));
-        return json;
-    }
-    if (value.isText())
-        return value.text();
-    if (value.isNumber())
-        return isInt32(value.number()) ? Json(value.toInt32()) : Json(value.number());
-    return value.isBoolean() ? Json(value.toBoolean()) : Json();
+    return bounded;
 }
+
+/// Reads the text, as a browser does also where a number overflows a double.
+void read(std::string_view text, Reader& reader)
+{
+    try {
+        ReadJson::sax_parse(text, &reader);
+    } catch (const NumberOverflow&) {
+        reader = Reader();
+        reader.overflowsBounded = true;
+        ReadJson::sax_parse(boundOverflows(text), &reader);
+    }
+}
+
+/// Finds the members' value texts in JSON text that holds an object and has been read without fault, so it
+/// only steps over tokens and checks nothing.
+class MemberScanner {
+public:
+    explicit MemberScanner(std::string_view text) : _text(text) {}
+
+    std::vector<std::string_view> valueTexts()
+    {
+        std::vector<std::string_view> texts;
+        // The reader too skips a byte-order mark.
+        if (_text.starts_with("\xEF\xBB\xBF"))
+            _at = 3;
+        skipSpace();
+        ++_at; // {
+        skipSpace();
+        while (_at < _text.size() && _text[_at] == '"') {
+            skipString();
+            skipSpace();
+            ++_at; // :
+            skipSpace();
+            const std::size_t start = _at;
+            skipValue();
+            texts.push_back(_text.substr(start, _at - start));
+            skipSpace();
+            ++_at; // , or }
+            skipSpace();
+        }
+        return texts;
+    }
+
+private:
+    static bool isSpace(char character)
+    {
+        return character == ' ' || character == '\t' || character == '\n' || character == '\r';
+    }
+
+    void skipSpace()
+    {
+        while (_at < _text.size() && isSpace(_text[_at]))
+            ++_at;
+    }
+
+    void skipString()
+    {
+        ++_at;
+        while (_at < _text.size() && _text[_at] != '"')
+            _at += _text[_at] == '\\' ? 2 : 1;
+        _at = std::min(_at + 1, _text.size());
+    }
+
+    void skipValue()
+    {
+        int depth = 0;
+        while (_at < _text.size()) {
+            const char character = _text[_at];
+            if (character == '"') {
+                skipString();
+            } else if (character == '{' || character == '[') {
+                ++depth;
+                ++_at;
+            } else if (character == '}' || character == ']') {
+                --depth;
+                ++_at;
+            } else if (depth == 0) {
+                skipWord();
+            } else {
+                ++_at;
+            }
+            if (depth == 0)
+                return;
+        }
+    }
+
+    /// A number, true, false or null.
+    void skipWord()
+    {
+        while (_at < _text.size() && !isSpace(_text[_at]) && _text[_at] != ',' && _text[_at] != '}' &&
+               _text[_at] != ']')
+            ++_at;
+    }
+
+    std::string_view _text;
+    std::size_t _at = 0;
+};
+
+/// Writes the form that nlohmann-json lays out, with numbers as a browser writes them.
+class Writer {
+public:
+    Writer(JsonLayout layout, const JsonMemberTexts* memberTexts)
+        : _indented(layout == JsonLayout::Indented), _memberTexts(memberTexts)
+    {
+    }
+
+    std::string take() { return std::move(_out); }
+
+    void write(const Value& value, int depth)
+    {
+        if (depth > maxDepth)
+            throw FormatError("The value is cyclic or nested too deeply for JSON.");
+        if (const Array* list = value.as<Array>())
+            writeList(*list, depth);
+        else if (Object* object = value.object())
+            writeObject(*object, depth);
+        else if (value.isText())
+            writeText(value.text());
+        else if (value.isNumber())
+            _out += std::isfinite(value.number()) ? numberToString(value.number()) : "null";
+        else if (value.isBoolean())
+            _out += value.toBoolean() ? "true" : "false";
+        else
+            _out += "null";
+    }
+
+private:
+    void writeList(const Array& list, int depth)
+    {
+        _out += '[';
+        for (std::size_t index = 0; index < list.items.size(); ++index) {
+            startItem(index, depth + 1);
+            write(list.items[index], depth + 1);
+        }
+        endItems(list.items.empty(), depth);
+        _out += ']';
+    }
+
+    void writeObject(Object& object, int depth)
+    {
+        _out += '{';
+        const std::vector<Name> names = object.memberNames();
+        for (std::size_t index = 0; index < names.size(); ++index) {
+            startItem(index, depth + 1);
+            writeText(names[index].str());
+            _out += _indented ? ": " : ":";
+            if (const std::string* given = depth == 0 ? givenText(names[index]) : nullptr)
+                _out += *given;
+            else
+                write(object.getMember(names[index]), depth + 1);
+        }
+        endItems(names.empty(), depth);
+        _out += '}';
+    }
+
+    const std::string* givenText(Name name) const
+    {
+        if (!_memberTexts)
+            return nullptr;
+        const auto found = _memberTexts->find(name);
+        return found == _memberTexts->end() ? nullptr : &found->second;
+    }
+
+    void startItem(std::size_t index, int depth)
+    {
+        if (index > 0)
+            _out += ',';
+        if (_indented)
+            _out.append(1, '\n').append(static_cast<std::size_t>(depth) * 2, ' ');
+    }
+
+    void endItems(bool none, int depth)
+    {
+        if (_indented && !none)
+            _out.append(1, '\n').append(static_cast<std::size_t>(depth) * 2, ' ');
+    }
+
+    /// Escaped by the library, which also mends text that is not UTF-8; most keys and texts need neither.
+    void writeText(const std::string& text)
+    {
+        const bool plain = std::ranges::all_of(text, [](char character) {
+            return character >= ' ' && character <= '~' && character != '"' && character != '\\';
+        });
+        if (plain)
+            _out.append(1, '"').append(text).append(1, '"');
+        else
+            _out += Json(text).dump(-1, ' ', false, Json::error_handler_t::replace);
+    }
+
+    std::string _out;
+    bool _indented;
+    const JsonMemberTexts* _memberTexts;
+};
 
 } // namespace
 
 Value parseJson(std::string_view text)
 {
     Reader reader;
-    Json::sax_parse(text, &reader);
+    read(text, reader);
     return reader.result();
+}
+
+Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
+{
+    memberTexts.clear();
+    Reader reader;
+    read(text, reader);
+    const Value result = reader.result();
+    if (!result.as<DynamicObject>())
+        return result;
+    const std::vector<std::string_view> texts = MemberScanner(text).valueTexts();
+    const std::vector<std::string>& names = reader.topKeys();
+    // They always match; should they not, the writer writes what the values hold.
+    if (texts.size() == names.size())
+        for (std::size_t index = 0; index < names.size(); ++index)
+            memberTexts.insert_or_assign(Name(names[index]), std::string(texts[index]));
+    return result;
 }
 
 std::string toJson(const Value& value, JsonLayout layout)
 {
-    const int indent = layout == JsonLayout::Indented ? 2 : -1;
-    return write(value, 0).dump(indent, ' ', false, Json::error_handler_t::replace);
+    Writer writer(layout, nullptr);
+    writer.write(value, 0);
+    return writer.take();
+}
+
+std::string toJson(const Value& value, const JsonMemberTexts& memberTexts, JsonLayout layout)
+{
+    Writer writer(layout, &memberTexts);
+    writer.write(value, 0);
+    return writer.take();
 }
 
 } // namespace dve

@@ -2,16 +2,32 @@
 
 #include "foundation/values/Value.h"
 
+#include <unordered_map>
+
 namespace dve {
+
+/// Value texts of the members of one object, by member name, as a file holds them.
+using JsonMemberTexts = std::unordered_map<Name, std::string>;
 
 /// JSON text as plain objects, arrays and primitives, members in document order. Text that is malformed or
 /// absurdly deep is a `FormatError`.
 Value parseJson(std::string_view text);
 
+/// The same, and for text that holds an object, also the text of each of its members' values as it stands
+/// there, without the white space around it: for a reader that writes back what it did not change, such as a
+/// number that a double does not hold. Of members with the same name, the last, whose value the object holds.
+/// For any other text, none.
+Value parseJson(std::string_view text, JsonMemberTexts& memberTexts);
+
 enum class JsonLayout { Indented, OneLine };
 
 /// Arrays become lists, and other objects their dynamic members; undefined and numbers that are not finite
-/// become null. A cycle is a `FormatError`.
+/// become null. A number is written as a browser's JSON.stringify writes it: the shortest text that reads
+/// back, whole numbers below 1e21 as digits ("3000000000"). A cycle is a `FormatError`.
 std::string toJson(const Value& value, JsonLayout layout = JsonLayout::Indented);
+
+/// The same, with the members of the top-level object that `memberTexts` names written as those texts.
+std::string toJson(const Value& value, const JsonMemberTexts& memberTexts,
+                   JsonLayout layout = JsonLayout::Indented);
 
 } // namespace dve

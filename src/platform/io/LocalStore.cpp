@@ -27,7 +27,7 @@ LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
     if (!_file)
         return;
     try {
-        if (Ref<DynamicObject> content = readStored())
+        if (Ref<DynamicObject> content = readStored(_texts))
             _data = std::move(content);
         // A player may make the store read-only to keep a best score as it stands.
         requireWritable(*_file);
@@ -52,13 +52,21 @@ void LocalStore::set(Name key, const Value& value)
 {
     try {
         Value copy = plainCopy(value);
-        if (const Value* stored = _data->members().find(key); !stored || toJson(*stored) != toJson(copy))
+        if (const Value* stored = _data->members().find(key); !stored || toJson(*stored) != toJson(copy)) {
             _changedKeys.insert(key);
+            _texts.erase(key);
+        }
         _data->members().set(key, std::move(copy));
         _refusedKeys.erase(key);
     } catch (const FormatError& error) {
         Diagnostics::report(fmt::format("Cannot store {}: {}", key, error.what()));
     }
+}
+
+std::string LocalStore::text(Name key) const
+{
+    const auto found = _texts.find(key);
+    return found != _texts.end() ? found->second : toJson(_data->getMember(key), JsonLayout::OneLine);
 }
 
 bool LocalStore::flush()
@@ -79,15 +87,16 @@ bool LocalStore::flush()
     return _changedKeys.empty();
 }
 
-Ref<DynamicObject> LocalStore::readStored() const
+Ref<DynamicObject> LocalStore::readStored(JsonMemberTexts& texts) const
 {
+    texts.clear();
     std::error_code error;
     if (!fs::exists(*_file, error)) {
         if (error)
             throw IOError(fmt::format("Cannot read {}: {}", _file->string(), error.message()));
         return nullptr;
     }
-    const Value content = parseJson(asText(readFile(*_file)));
+    const Value content = parseJson(asText(readFile(*_file)), texts);
     if (!content.isObject() || content.as<Array>())
         throw FormatError("It holds no JSON object.");
     return content.as<DynamicObject>();
@@ -109,8 +118,9 @@ void LocalStore::write()
 bool LocalStore::writeOver(FileReplacement& replacement, bool lastTry)
 {
     Ref<DynamicObject> now;
+    JsonMemberTexts nowTexts;
     try {
-        now = readStored();
+        now = readStored(nowTexts);
     } catch (const Error&) {
         // Another program may be writing it in place just now. At the last try, what this program holds is
         // all that can be written.
@@ -119,12 +129,16 @@ bool LocalStore::writeOver(FileReplacement& replacement, bool lastTry)
     }
     if (now)
         for (const Name key : _data->memberNames())
-            if (_changedKeys.contains(key))
+            if (_changedKeys.contains(key)) {
                 now->members().set(key, _data->getMember(key));
-    if (!replacement.replaceIfUnchanged(toBytes(toJson(now ? now : _data) + '\n')))
+                nowTexts.erase(key);
+            }
+    if (!replacement.replaceIfUnchanged(toBytes(toJson(now ? now : _data, now ? nowTexts : _texts) + '\n')))
         return false;
-    if (now)
+    if (now) {
         _data = std::move(now);
+        _texts = std::move(nowTexts);
+    }
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/markup/Json.h"
 #include "foundation/values/DynamicObject.h"
 
 #include <filesystem>
@@ -25,6 +26,9 @@ public:
     std::vector<Name> keys() const { return _data->memberNames(); }
     /// Stores the value as JSON can hold it. A cyclic value is reported and left out.
     void set(Name key, const Value& value);
+    /// What the key holds as JSON text: as the file has it for a key that was read from the file and not
+    /// stored with a new value since, as it is written otherwise (on one line).
+    std::string text(Name key) const;
 
     /// None for a store that lives in memory only.
     const std::optional<std::filesystem::path>& file() const { return _file; }
@@ -41,8 +45,8 @@ public:
     bool flush();
 
 private:
-    /// What the file holds now; null when there is none.
-    Ref<DynamicObject> readStored() const;
+    /// What the file holds now, and the text of each key there; null when there is none.
+    Ref<DynamicObject> readStored(JsonMemberTexts& texts) const;
     void write();
     /// False when the file changed while it was written, or could not be read before the last try: then it
     /// is to be read again.
@@ -51,6 +55,9 @@ private:
 
     std::optional<std::filesystem::path> _file;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
+    /// Of the keys that the program did not change, so that a save gives them back as the file had them:
+    /// a double holds no 76561198000000001.
+    JsonMemberTexts _texts;
     std::unordered_set<Name> _refusedKeys;
     std::unordered_set<Name> _changedKeys;
     bool _unread = false;

@@ -2,10 +2,12 @@
 
 #include "foundation/Scope.h"
 #include "foundation/markup/Json.h"
+#include "foundation/values/Numbers.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <fcntl.h>
 #include <functional>
@@ -95,6 +97,89 @@ TEST_F(LocalStoreTest, FlushedValuesAreThereInTheNextRunAsTheyWereWhenStored)
     EXPECT_EQ(later.get("Best"), Value(0.1 + 0.2));
     EXPECT_EQ(later.get("Player").object()->getMember("name"), Value("Ada"));
     EXPECT_TRUE(later.get("Absent").isUndefined());
+}
+
+TEST_F(LocalStoreTest, AKeyThatTheProgramDidNotChangeIsWrittenBackAsTheFileHasIt)
+{
+    // A double holds none of the first two, nor 2^53 + 1, nor the exponents past its range.
+    const char* const texts[] = {
+        "76561198000000001",
+        "12345678901234567890",
+        "2147483648",
+        "9007199254740992",
+        "9007199254740993",
+        "3000000000",
+        "123456789012345678901234567890",
+        "1.10",
+        "0.1",
+        "-0",
+        "-0.0",
+        "1e400",
+        "-1E-400",
+        "1.5e300",
+        R"("76561198000000001")",
+        "[1, 2.50, {\"a\": 1e2}]",
+        "{\n    \"Id\": 76561198000000001\n  }",
+        "true",
+        "null",
+    };
+    for (const char* text : texts) {
+        SCOPED_TRACE(text);
+        folder.write("data/Scores.json", fmt::format("{{\"Id\": {}, \"Best\": 1}}", text));
+        LocalStore& store = reopen();
+        // Stored again as it reads, as a data component that was loaded from the store and saved to it is.
+        store.set("Id", store.get("Id"));
+        store.set("Best", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"),
+                  fmt::format("{{\n  \"Id\": {},\n  \"Best\": 2\n}}\n", text));
+        EXPECT_EQ(store.text("Id"), text);
+        EXPECT_EQ(store.text("Best"), "2");
+
+        // So is one that a hand edit wrote while the program ran, and the one that it changes is its own.
+        folder.write("data/Scores.json", fmt::format("{{\"Best\": 2, \"Mine\": {}}}", text));
+        store.set("Id", 4e9);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"),
+                  fmt::format("{{\n  \"Best\": 2,\n  \"Mine\": {},\n  \"Id\": 4000000000\n}}\n", text));
+        EXPECT_EQ(store.text("Mine"), text);
+    }
+}
+
+TEST_F(LocalStoreTest, TheNumbersThatTheProgramStoresAreWrittenAsABrowserWritesThem)
+{
+    // As JSON.stringify: the shortest text that reads back, whole numbers as digits below 10^21.
+    const std::pair<double, const char*> rows[] = {
+        {3e9, "3000000000"},
+        {2147483648.0, "2147483648"},
+        {9007199254740992.0, "9007199254740992"},
+        {-9007199254740992.0, "-9007199254740992"},
+        {76561198000000001.0, "76561198000000000"},
+        {12345678901234567890.0, "12345678901234567000"},
+        {1e20, "100000000000000000000"},
+        {1e21, "1e+21"},
+        {1.5e300, "1.5e+300"},
+        {0.1 + 0.2, "0.30000000000000004"},
+        {-0.0, "0"},
+        {-1.5, "-1.5"},
+        {0.000001, "0.000001"},
+        {1e-7, "1e-7"},
+        {5e-324, "5e-324"},
+        {infinity, "null"},
+    };
+    for (const auto& [number, text] : rows) {
+        SCOPED_TRACE(text);
+        LocalStore& store = reopen();
+        store.set("Best", number);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"), fmt::format("{{\n  \"Best\": {}\n}}\n", text));
+        EXPECT_EQ(store.text("Best"), text);
+        const Value read = reopen().get("Best");
+        if (std::isfinite(number))
+            EXPECT_EQ(read, Value(number));
+        else
+            EXPECT_TRUE(read.isNull());
+    }
 }
 
 TEST_F(LocalStoreTest, NoNameLeavesTheFolder)

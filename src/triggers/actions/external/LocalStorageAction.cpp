@@ -3,10 +3,10 @@
 #include "engine/components/DataComponent.h"
 #include "engine/debug/Logger.h"
 #include "foundation/Strings.h"
-#include "foundation/markup/Json.h"
 #include "platform/io/LocalStores.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -27,36 +27,58 @@ void loadComponent(IEntityComponent& component, const LocalStore& store)
     }
 }
 
-/// "700" reads as 700, as a store may hold it. Above 2^53 a double skips whole numbers, and no run gets
-/// there.
-std::optional<double> storedScore(const Value& stored)
+constexpr std::uint64_t greatestScore = std::uint64_t{1} << 53;
+
+/// Digits of a score, or none.
+std::optional<double> scoreOfDigits(std::string_view digits)
 {
-    constexpr std::uint64_t greatest = std::uint64_t{1} << 53;
-    if (stored.isNumber()) {
-        const double number = stored.number();
-        return number >= 0 && number <= static_cast<double>(greatest) && std::trunc(number) == number
-                   ? std::optional(number)
-                   : std::nullopt;
-    }
-    if (!stored.isText())
-        return std::nullopt;
-    const std::string& digits = stored.text();
     std::uint64_t score = 0;
     const auto [end, failure] = std::from_chars(digits.data(), digits.data() + digits.size(), score);
     const bool whole = failure == std::errc() && end == digits.data() + digits.size();
-    return whole && score <= greatest ? std::optional(static_cast<double>(score)) : std::nullopt;
+    return whole && score <= greatestScore ? std::optional(static_cast<double>(score)) : std::nullopt;
 }
 
-/// A hand-edited value may be long.
-std::string shortJson(const Value& value)
+/// "700" reads as 700, as a store may hold it. Above 2^53 a double skips whole numbers, and no run gets
+/// there: the file's text tells 9007199254740993 from the 2^53 that a double reads it as.
+std::optional<double> storedScore(const Value& stored, std::string_view text)
 {
-    std::string json = toJson(value, JsonLayout::OneLine);
-    std::size_t end = 40;
-    if (json.size() <= end)
-        return json;
-    while ((static_cast<unsigned char>(json[end]) & 0xC0) == 0x80)
-        --end;
-    return json.substr(0, end) + "...";
+    if (stored.isText())
+        return scoreOfDigits(stored.text());
+    if (!stored.isNumber())
+        return std::nullopt;
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos)
+        return scoreOfDigits(text);
+    const double number = stored.number();
+    return number >= 0 && number <= static_cast<double>(greatestScore) && std::trunc(number) == number
+               ? std::optional(number)
+               : std::nullopt;
+}
+
+/// As the file has it, on one line: a hand-edited value may be long, and laid out over lines.
+std::string shortText(std::string_view text)
+{
+    constexpr std::size_t longest = 40;
+    std::string line;
+    for (std::size_t at = 0; at < text.size() && line.size() <= longest;) {
+        const std::size_t end = std::min(text.find_first_not_of(" \t\r\n", at), text.size());
+        if (end == at) {
+            line += text[at++];
+            continue;
+        }
+        // Outside its texts, JSON breaks lines only where white space may stand.
+        const std::string_view space = text.substr(at, end - at);
+        if (space.find_first_of("\r\n") == std::string_view::npos)
+            line += space;
+        else
+            line += ' ';
+        at = end;
+    }
+    if (line.size() <= longest)
+        return line;
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80)
+        --cut;
+    return line.substr(0, cut) + "...";
 }
 
 void saveMembers(const Value& holder, LocalStore& store)
@@ -129,14 +151,15 @@ Value LocalStorageAction::loadScore(LocalStore& store, const Text& storeName, Na
     const Value stored = store.get(key);
     if (stored.isUndefined())
         return stored;
-    if (const std::optional<double> score = storedScore(stored))
+    const std::string text = store.text(key);
+    if (const std::optional<double> score = storedScore(stored, text))
         return *score;
     // Standard error is also where the log goes in the developers' configuration, so this is not logged.
     if (store.isFirstRefusal(key))
         Diagnostics::report(fmt::format(
-            "The store {} holds {} under {}, which is not a number. It counts as none until {} "
-            "is stored again.",
-            store.file() ? store.file()->string() : storeName.str(), shortJson(stored), key, key));
+            "The store {} holds {} under {}, which is not a whole number from 0 to 9007199254740992. It "
+            "counts as none until {} is stored again.",
+            store.file() ? store.file()->string() : storeName.str(), shortText(text), key, key));
     return {};
 }
 
