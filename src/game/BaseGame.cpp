@@ -4,6 +4,8 @@
 #include "engine/EngineTypes.h"
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/core/levels/LevelManager.h"
+#include "engine/resource/ImageResource.h"
+#include "engine/resource/JSONResource.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
 #include "engine/resource/bundle/ResourceBundle.h"
@@ -17,6 +19,7 @@
 #include "platform/io/AssetFolder.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
+#include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
 #include "screens/ScreenManager.h"
 
 namespace quillmoor {
@@ -52,6 +55,20 @@ bool cannotUse(const std::string& file)
     const Class* kind = ResourceBundle::kindOfFile(file);
     const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr;
     return resource && (resource->didFail() || resource->provedUnusable());
+}
+
+/// Why the atlas's picture, if both its files loaded, cannot be cut as its frame list says.
+std::optional<std::string> misfitOf(const Atlas& atlas)
+{
+    const auto picture = DVE::resourceManager().getResource(atlas.picture, classOf<ImageResource>());
+    const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
+    const auto* pixels = picture ? static_cast<ImageResource&>(*picture).bitmapData().get() : nullptr;
+    if (!pixels || !list || !list->isLoaded())
+        return std::nullopt;
+    const auto shortfall =
+        TexturePackerSheetDivider::shortfallOf(static_cast<JSONResource&>(*list), pixels->rect().size());
+    return shortfall ? std::optional(fmt::format("{} {}", inAssetFolder(atlas.picture), *shortfall))
+                     : std::nullopt;
 }
 
 } // namespace
@@ -143,6 +160,9 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
         for (const std::string& file : *files)
             if (!DVE::templateManager().hasFile(file))
                 return cannotRead(file);
+    for (const Atlas& atlas : atlasesARunNeeds())
+        if (const auto misfit = misfitOf(atlas))
+            return cannotStart(*misfit);
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotRead(file);

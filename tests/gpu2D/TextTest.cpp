@@ -170,6 +170,38 @@ TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
     }
 }
 
+TEST_P(TextTest, APageThatDoesNotHoldItsGlyphsIsNamedOnceAndTheTextDrawsNothing)
+{
+    // The page is 8 by 4 pixels, and "B" reaches its right and its bottom edge.
+    std::string declaringItsPage(sampleFontXml);
+    declaringItsPage.replace(declaringItsPage.find("<common "), 8, R"(<common scaleW="16" scaleH="4" )");
+    const std::tuple<std::string_view, Ref<BitmapData>, std::string_view> cases[] = {
+        {sampleFontXml, makeRef<BitmapData>(7, 4),
+         "It is 7x4 pixels, too small for the glyphs that {} places on it, which need 8x4."},
+        {sampleFontXml, makeRef<BitmapData>(8, 3),
+         "It is 8x3 pixels, too small for the glyphs that {} places on it, which need 8x4."},
+        {declaringItsPage, sampleFontPage(),
+         "It is 8x4 pixels, too small for the glyphs that {} places on it, which need 16x4."},
+        {sampleFontXml, makeRef<BitmapData>(1, 1),
+         "It is 1x1 pixels, too small for the glyphs that {} places on it, which need 8x4."},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [font, page, why] = cases[index];
+        const std::string fontFile = fmt::format("Small{}.fnt", index),
+                          pageFile = fmt::format("Small{}.png", index);
+        assets.serve(fontFile, font);
+        assets.serve(pageFile, encodePng(*page));
+        showText(fmt::format(R"(<fontData filename="{}"/><fontImage filename="{}"/><text>A</text>)", fontFile,
+                             pageFile));
+        frames(5);
+        EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2)) << pageFile;
+        EXPECT_EQ(text().fontName(), "Arial") << pageFile;
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", pageFile,
+                                                           fmt::format(fmt::runtime(why), fontFile))));
+        entity->destroy();
+    }
+}
+
 TEST_P(TextTest, AFontInTheXmlFormIsReadPastAByteOrderMark)
 {
     assets.serve("Marked.fnt", "\xEF\xBB\xBF" + std::string(sampleFontXml));

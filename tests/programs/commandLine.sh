@@ -113,4 +113,18 @@ for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDes
     check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
 
+# A picture too small for what its file places on it: an atlas's ends the game, naming the picture and its frame
+# list; a font's is named once, also with --dev, and its texts show as without the picture.
+rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+convert -size 1x1 xc:red PNG32:"$work/assets/ATLAS_ONE.png"
+check 1 "Quillmoor cannot start: ATLAS_ONE.png in $work/assets is 1x1 pixels, too small for the frames that \
+ATLAS_ONE.json names, which need 2044x1004." drive 'frames 60' --assets "$work/assets"
+rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+convert -size 1x1 xc:red PNG32:"$work/assets/score.png"
+check ok "score.png cannot be used: It is 1x1 pixels, too small for the glyphs that score.fnt places on it, which \
+need 512x64." drive $'frames 60\nget #ScoreTxt.Renderer.fontName' --assets "$work/assets" --dev
+printed Arial
+[[ $(grep -vc '^MESSAGE: ' "$work/err") == 1 ]] || { echo "A 1x1 score.png was not named exactly once:" &&
+    cat "$work/err" && failures=$((failures + 1)); }
+
 exit $((failures > 0))

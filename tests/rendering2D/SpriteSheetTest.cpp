@@ -138,8 +138,9 @@ TEST_F(SpriteSheetTest, AMalformedFrameListGivesOneErrorAndNoFrames)
     const std::string good = packedFrame("a", {0, 0, 1, 1});
     for (const std::string& json :
          {std::string("[]"), R"({"frames":{"a":)" + good + "}}", packedFrameList({good, "7"}),
-          packedFrameList({good, R"({"filename":"b"})"}),
-          packedFrameList({packedFrame("a", {0, 0, -1, 1})})}) {
+          packedFrameList({good, R"({"filename":"b"})"}), packedFrameList({packedFrame("a", {0, 0, -1, 1})}),
+          packedFrameList({packedFrame("a", {-1, 0, 1, 1})}),
+          packedFrameList({packedFrame("a", {0, -1, 1, 1})})}) {
         provideJson("atlas.json", json);
         for (int count = 0; count < 2; ++count)
             EXPECT_EQ(newSheet()->getFrame(0), nullptr) << json;
@@ -170,20 +171,44 @@ TEST_F(SpriteSheetTest, TheDisplayListRendererFollowsIndexDirectionAndNewContent
 using FrameListTest = EitherTreeTest;
 TEST_BOTH_FORMS(FrameListTest);
 
-TEST_P(FrameListTest, AFrameOutsideItsImageIsLoggedByName)
+TEST_P(FrameListTest, APictureThatDoesNotHoldItsFramesIsNamedOnceWithItsListAndGivesNoFrames)
 {
-    provideImage("atlas.png", bitmapOf({"RGBW", "YWRR"}));
-    provideJson(
-        "atlas.json",
-        packedFrameList({packedFrame("inside.png", {0, 0, 4, 2}), packedFrame("left.png", {-1, 0, 2, 1}),
-                         packedFrame("right.png", {3, 0, 2, 1}), packedFrame("below.png", {0, 1, 1, 2})}));
-    spawnSheet("SpriteSheetComponent", R"(<image filename="atlas.png"/>
-        <divider type="TexturePackerSheetDivider"><resource filename="atlas.json"/></divider>)");
-    settledPicture();
-    expectProblems(
-        "The frame left.png of atlas.json lies outside its image atlas.png, which is 4 by 2 pixels: "
-        "(x=-1, y=0, w=2, h=1).",
-        "The frame right.png of atlas.json", "The frame below.png of atlas.json");
+    const std::string inside = packedFrame("inside.png", {0, 0, 4, 2});
+    // As it is stored, turned, it lies inside; upright it would not.
+    const std::string turned = packedFrame("turned.png", {1, 0, 3, 2}, R"(,"rotated":true)");
+    const Ref<BitmapData> fourByTwo = bitmapOf({"RGBW", "YWRR"});
+    const std::tuple<std::vector<std::string>, Ref<BitmapData>, std::string_view> cases[] = {
+        {{inside, turned}, fourByTwo, ""},
+        {{inside, packedFrame("right.png", {3, 0, 2, 1})},
+         fourByTwo,
+         "It is 4x2 pixels, too small for the frames that {} names, which need 5x2."},
+        {{inside, packedFrame("below.png", {0, 1, 1, 2})},
+         fourByTwo,
+         "It is 4x2 pixels, too small for the frames that {} names, which need 4x3."},
+        {{inside, turned},
+         bitmapOf({"R"}),
+         "It is 1x1 pixels, too small for the frames that {} names, which need 4x2."},
+    };
+    for (std::size_t index = 0; index < std::size(cases); ++index) {
+        const auto& [frames, picture, why] = cases[index];
+        const std::string image = fmt::format("atlas{}.png", index),
+                          list = fmt::format("atlas{}.json", index);
+        provideImage(image, picture);
+        provideJson(list, packedFrameList(frames));
+        const auto entity = spawnSheet("SpriteSheetComponent", fmt::format(R"(<image filename="{}"/>
+            <divider type="TexturePackerSheetDivider"><resource filename="{}"/></divider>)",
+                                                                           image, list));
+        settledPicture();
+        ticks(5);
+        auto& sheet = componentOf<SpriteSheetComponent>(entity, "SpriteSheet");
+        EXPECT_EQ(sheet.frameCount(), why.empty() ? 2 : 0) << image;
+        if (why.empty())
+            EXPECT_THAT(takeReports(), IsEmpty());
+        else
+            EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", image,
+                                                               fmt::format(fmt::runtime(why), list))));
+        entity->destroy();
+    }
 }
 
 TEST_P(FrameListTest, FramesThatShareANameAreLoggedOnceAndDrawnByTheirIndex)

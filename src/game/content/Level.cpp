@@ -71,14 +71,22 @@ Templates spawnedTemplates()
     return {thrownSnowball()};
 }
 
-std::vector<std::string> filesARunNeeds()
+std::vector<Atlas> atlasesARunNeeds()
 {
     // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
     // follow the title page: without it there is nothing to steer, and nothing to press once paused. The
-    // second holds the obstacles, which would end a run unseen. Each atlas is a picture and a frame list.
-    std::vector<std::string> files;
+    // second holds the obstacles, which would end a run unseen.
+    std::vector<Atlas> atlases;
     for (const std::string atlas : {atlasOne, atlasTwo})
-        files.insert(files.end(), {atlas + ".png", atlas + ".json"});
+        atlases.push_back({atlas + ".png", atlas + ".json"});
+    return atlases;
+}
+
+std::vector<std::string> filesARunNeeds()
+{
+    std::vector<std::string> files;
+    for (const Atlas& atlas : atlasesARunNeeds())
+        files.insert(files.end(), {atlas.picture, atlas.frameList});
     return files;
 }
 

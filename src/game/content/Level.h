@@ -10,6 +10,14 @@ Templates placedTemplates();
 /// Those that only rules bring into being.
 Templates spawnedTemplates();
 
+/// A picture and the frame list that says where each frame lies on it.
+struct Atlas {
+    std::string picture;
+    std::string frameList;
+};
+
+/// The atlases without which a run cannot be played at all.
+std::vector<Atlas> atlasesARunNeeds();
 /// The files without which a run cannot be played at all, so that the game does not start without them.
 std::vector<std::string> filesARunNeeds();
 

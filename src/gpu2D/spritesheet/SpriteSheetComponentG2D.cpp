@@ -65,7 +65,7 @@ Ref<CachedFramesData> SpriteSheetComponentG2D::cutFrames()
     std::optional<Rectangle> extent;
     std::set<std::string, std::less<>> regionNames;
     for (int index = 0; index < divider()->frameCount(); ++index) {
-        const TextureRegion region{.area = frameAreaInImage(index),
+        const TextureRegion region{.area = divider()->getFrameArea(index),
                                    .frame = named ? named->getFrameAreaUnTrimmed(index) : std::nullopt,
                                    .rotated = named && named->isFrameAreaRotated(index)};
         std::string name = named ? named->getFrameNameByIndex(index).str() : fmt::format("i_{}", index);

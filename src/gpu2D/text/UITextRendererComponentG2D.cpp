@@ -134,10 +134,17 @@ const GpuFont* UITextRendererComponentG2D::acquireFont()
     auto description = readFontDescription();
     if (!description)
         return nullptr;
-    setFontName(description->face());
-    if (!fonts.find(fontName()))
-        if (const auto page = ResourceTextureManagerG2D::getTextureForResource(fontImage()))
-            fonts.add(fontName(), makeRef<GpuFont>(page, std::move(*description)));
+    const std::string face = description->face();
+    if (!fonts.find(face)) {
+        const auto page = ResourceTextureManagerG2D::getTextureForResource(fontImage());
+        if (page && !pageHoldsGlyphs(*description, page->source().pixels().rect().size())) {
+            page->dispose();
+            return nullptr;
+        }
+        if (page)
+            fonts.add(face, makeRef<GpuFont>(page, std::move(*description)));
+    }
+    setFontName(face);
     return fonts.find(fontName());
 }
 

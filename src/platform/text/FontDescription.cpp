@@ -88,6 +88,10 @@ FontDescription::FontDescription(const XmlNode& font)
 
     for (const XmlNode& element : chars.children("char"))
         _glyphs[character(element, "id")] = readGlyph(element);
+    _pageExtent = {number(common, "scaleW", 0), number(common, "scaleH", 0)};
+    for (const auto& [id, glyph] : _glyphs)
+        _pageExtent = {std::max(_pageExtent.x, glyph.region.right()),
+                       std::max(_pageExtent.y, glyph.region.bottom())};
     for (const XmlNode& element : font.child("kernings").children("kerning"))
         _kernings[pairKey(character(element, "first"), character(element, "second"))] =
             number(element, "amount", -longest);

@@ -29,6 +29,8 @@ public:
     /// The size at which glyphs are drawn unscaled.
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
+    /// The least size of a page image that holds every glyph, and the page size that the file declares.
+    Point pageExtent() const { return _pageExtent; }
 
     /// Null for a character that the font lacks.
     const Glyph* glyph(char32_t character) const;
@@ -39,6 +41,7 @@ private:
     std::string _face;
     double _size;
     double _lineHeight;
+    Point _pageExtent;
     std::unordered_map<char32_t, Glyph> _glyphs;
     std::unordered_map<std::uint64_t, double> _kernings;
 };

@@ -205,6 +205,8 @@ std::optional<FrameList> SpriteSheetComponent::dividedFrames()
         return entry->frames;
     }
 
+    if (!imageHoldsFrameList())
+        return std::nullopt;
     const Ref<CachedFramesData> cut = cutFrames();
     if (!cut)
         return std::nullopt;
@@ -219,28 +221,26 @@ Ref<CachedFramesData> SpriteSheetComponent::cutFrames()
     std::optional<Rectangle> extent;
     for (int index = 0; index < _divider->frameCount(); ++index) {
         cut.push_back(
-            cutOut(*imageData(), frameAreaInImage(index), named && named->isFrameAreaRotated(index)));
+            cutOut(*imageData(), _divider->getFrameArea(index), named && named->isFrameAreaRotated(index)));
         extent = boundsWithFrame(extent, sizeOfFrame(cut.back()));
     }
     return makeRef<CachedFramesData>(std::move(cut), _imageFilename, _divider->clone(), extent);
 }
 
-Rectangle SpriteSheetComponent::frameAreaInImage(int index)
+bool SpriteSheetComponent::imageHoldsFrameList()
 {
-    const Rectangle area = _divider->getFrameArea(index);
     // A grid may well reach past the image; a frame list says where each picture lies.
     const auto* list = dynamic_cast<TexturePackerSheetDivider*>(_divider.get());
-    const Point size = imageSize();
-    if (!list || !list->resource() ||
-        (area.left() >= 0 && area.top() >= 0 && area.right() <= size.x && area.bottom() <= size.y))
-        return area;
-
-    const std::string image = _image ? _image->filename().str() : _imageFilename.str();
-    Logger::warn(this, "cutFrames",
-                 "The frame {} of {} lies outside its image{}, which is {} by {} pixels: {}.",
-                 list->getFrameNameByIndex(index, true), list->resource()->filename(),
-                 image.empty() ? "" : " " + image, size.x, size.y, area.toString());
-    return area;
+    const auto shortfall = list && list->resource()
+                               ? TexturePackerSheetDivider::shortfallOf(*list->resource(), imageSize())
+                               : std::nullopt;
+    if (!shortfall)
+        return true;
+    if (_image)
+        _image->reportUnusable(fmt::format("It {}.", *shortfall));
+    else
+        Logger::warn(this, "cutFrames", "The image {}.", *shortfall);
+    return false;
 }
 
 void SpriteSheetComponent::releaseSource()

@@ -45,9 +45,9 @@ protected:
     std::optional<FrameList> dividedFrames();
     /// Cuts every frame that the divider names. The result need not go into the cache.
     virtual Ref<CachedFramesData> cutFrames();
-    /// Where the divider puts the frame. A frame list's frame that reaches outside the image cannot be drawn
-    /// as the list means it, so it is logged by name.
-    Rectangle frameAreaInImage(int index);
+    /// Whether the image holds every frame that a frame list names. One that does not cannot be drawn as the
+    /// list means it, so it is cut into nothing, and said once.
+    bool imageHoldsFrameList();
     bool hasGivenBitmaps() const { return _forcedBitmaps.has_value(); }
 
 private:

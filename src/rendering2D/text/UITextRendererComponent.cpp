@@ -2,6 +2,7 @@
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
+#include "platform/display/PictureExtent.h"
 #include "rendering2D/WholePixels.h"
 
 #include <map>
@@ -202,12 +203,23 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
     }
 }
 
+bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, Point pageSize)
+{
+    const auto shortfall = pictureShortfall(
+        pageSize, font.pageExtent(), fmt::format("the glyphs that {} places on it", _fontData->filename()));
+    if (!shortfall)
+        return true;
+    _isFontMalformed = true;
+    _fontImage->reportUnusable(fmt::format("It {}.", *shortfall));
+    return false;
+}
+
 void UITextRendererComponent::buildFontObject()
 {
     if (_bitmapText || !areFontFilesLoaded() || !_fontImage->bitmapData())
         return;
     const auto description = readFontDescription();
-    if (!description)
+    if (!description || !pageHoldsGlyphs(*description, _fontImage->bitmapData()->rect().size()))
         return;
     Ref<const BitmapFont>& font = Runtime::get<BitmapFonts>().byFace[description->face()];
     // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.

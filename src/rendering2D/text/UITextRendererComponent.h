@@ -83,6 +83,9 @@ protected:
     bool areFontFilesLoaded() const;
     /// Needs loaded files. A malformed description gives none, and is reported once.
     std::optional<FontDescription> readFontDescription();
+    /// Whether a page of that size holds the font's glyphs. One that does not is said once, and the font is
+    /// then given up as a malformed one is.
+    bool pageHoldsGlyphs(const FontDescription& font, Point pageSize);
     /// `size` times `scale`.
     Point boxSize() const;
     /// Makes it the size of the renderer and of its entity.

@@ -36,6 +36,15 @@ Rectangle areaIn(const Value& entry, Name record)
     return {numberIn(entry, record, "x"), numberIn(entry, record, "y"), size.x, size.y};
 }
 
+/// Where a frame lies on its picture.
+Rectangle placeIn(const Value& entry)
+{
+    const Rectangle area = areaIn(entry, "frame");
+    if (area.x < 0 || area.y < 0)
+        throw FormatError("A frame's \"frame\" lies left of or above its picture.");
+    return area;
+}
+
 std::optional<Rectangle> untrimmedAreaIn(const Value& entry)
 {
     if (memberOf(entry, "untrimmedSize").isNone())
@@ -51,7 +60,7 @@ CoordinateDataVO parseFrame(const Value& entry, int index)
         throw FormatError("A frame lacks its \"filename\".");
     return {.fileName = fileName.text(),
             .name = removeFileExtension(fileName.text()),
-            .frameBounds = areaIn(entry, "frame"),
+            .frameBounds = placeIn(entry),
             .frameUnTrimmedBounds = untrimmedAreaIn(entry),
             .originalFrameSize = sizeIn(entry, "sourceSize"),
             .originalFrameTrimmedBounds = areaIn(entry, "spriteSourceSize"),
@@ -71,6 +80,15 @@ PackedFrameList parsePackedFrameList(const Value& document)
     for (const Value& entry : entries->items)
         frames.push_back(parseFrame(entry, static_cast<int>(frames.size())));
     return frames;
+}
+
+Point pictureExtent(const PackedFrameList& frames)
+{
+    Point extent;
+    for (const CoordinateDataVO& frame : frames)
+        extent = {std::max(extent.x, frame.frameBounds.right()),
+                  std::max(extent.y, frame.frameBounds.bottom())};
+    return extent;
 }
 
 std::string removeFileExtension(const std::string& text)

@@ -25,6 +25,9 @@ using PackedFrameList = std::vector<CoordinateDataVO>;
 /// Reads the array "frames" of a JSON document; a `FormatError` if anything that a frame needs is amiss.
 PackedFrameList parsePackedFrameList(const Value& document);
 
+/// The least size of a picture that holds every frame, as it is stored.
+Point pictureExtent(const PackedFrameList& frames);
+
 /// The text up to its first full stop.
 std::string removeFileExtension(const std::string& text);
 

@@ -27,6 +27,11 @@ public:
     int getFrameIndexByName(const std::string& name) override;
     bool isFrameAreaRotated(int index) const override;
 
+    /// How a picture of `size` pixels falls short of the frames that the loaded list names: "is 1x1 pixels,
+    /// too small for the frames that A.json names, which need 4x2". Nothing if it holds them; a file that is
+    /// no frame list names none.
+    static std::optional<std::string> shortfallOf(const JSONResource& list, Point size);
+
     Ref<ISpriteSheetDivider> clone() const override;
     ISpriteSheetDivider* copy(ISpriteSheetDivider* target) const override;
     void destroy() override;
