@@ -4,6 +4,7 @@
 #include "engine/EngineTypes.h"
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/core/levels/LevelManager.h"
+#include "engine/core/levels/TemplateManager.h"
 #include "engine/resource/ImageResource.h"
 #include "engine/resource/JSONResource.h"
 #include "engine/resource/ResourceManager.h"
@@ -47,6 +48,14 @@ std::string inAssetFolder(std::string_view file)
 void cannotRead(std::string_view file)
 {
     cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
+}
+
+/// A file that the game reads at the start, of another kind: the game has nothing to go on, as without it.
+void refuse(const std::string& file, std::string_view why)
+{
+    if (const Ref<Resource> resource = DVE::resourceManager().getResource(file, classOf<XMLResource>()))
+        resource->reportUnusable(why);
+    cannotRead(file);
 }
 
 /// Whether the level asked for the file, of the kind that its name gives, and could not load it or use it.
@@ -147,8 +156,11 @@ void BaseGame::onLevelsReady(LevelEvent& /*event*/)
 {
     LevelManager& levels = DVE::levelManager();
     levels.removeEventListener(LevelEvent::READY_EVENT, {this, &BaseGame::onLevelsReady});
-    if (!levels.getlevelFiles(firstLevel))
+    // The reader takes every element of the root for a level, whatever it is.
+    if (const auto* files = levels.getlevelFiles(firstLevel); !files)
         cannotStart(fmt::format("{} describes no level {}", inAssetFolder(levelsDescriptor), firstLevel));
+    else if (files->empty())
+        refuse(levelsDescriptor, fmt::format("Its level {} names no level file.", firstLevel));
 }
 
 void BaseGame::onFirstLevelLoaded(LevelEvent& event)
@@ -157,9 +169,14 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
     levels.removeEventListener(LevelEvent::LEVEL_LOADED_EVENT, {this, &BaseGame::onFirstLevelLoaded});
     // A level file that failed leaves the level without its entities, and the picture black.
     if (const auto* files = levels.getlevelFiles(event.level))
-        for (const std::string& file : *files)
+        for (const std::string& file : *files) {
             if (!DVE::templateManager().hasFile(file))
                 return cannotRead(file);
+            const auto level =
+                DVE::resourceManager().getResource(file, classOf<XMLResource>()).as<XMLResource>();
+            if (level && !TemplateManager::holdsThings(level->XMLData()))
+                return refuse(file, "It holds no sceneView, entity, template or group.");
+        }
     for (const Atlas& atlas : atlasesARunNeeds())
         if (const auto misfit = misfitOf(atlas))
             return cannotStart(*misfit);
@@ -171,8 +188,11 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
 void BaseGame::onGlobalObjectLoaded(Resource& resource)
 {
     const XmlNode description = static_cast<XMLResource&>(resource).XMLData().child("globalObject");
-    if (globalGameObject || !description.child("entity"))
+    if (globalGameObject)
         return;
+    // Every rule of the game reads the globals.
+    if (!description.child("entity"))
+        return refuse(globalsDescriptor, "It holds no globalObject with an entity.");
     const Ref<IEntity> globals = DVE::allocateEntity();
     Serializer::instance().deserialize(globals, description.child("entity"));
     globals->initialize({}, description.attribute("name"));

@@ -84,11 +84,18 @@ TEST_F(ShellTest, ReloadingTheLevelReusesTheViewAndGivesItTheDesignSizeAgain)
     EXPECT_EQ(view->width(), 640);
 }
 
-TEST_F(ShellTest, AGlobalObjectWithoutAnEntityBuildsNothing)
+TEST_F(ShellTest, FilesOfTheirKindStartWithCommentsAttributesAndElementsOfTheirOwn)
 {
-    assets.serve("levels/GlobalsDescriptor.xml", "<globals><globalObject name='Globals'/></globals>");
+    assets.serve("levels/GlobalsDescriptor.xml",
+                 "<globals by='a modder'><!-- mine --><notes/><globalObject name='Globals' mood='calm'>"
+                 "<entity><component name='Data' type='com.dorvik.engine.components.DataComponent'/></entity>"
+                 "</globalObject></globals>");
+    assets.serve("levels/LevelsDescriptor.xml", "<levels><!-- mine --><level index='0' mood='calm'>"
+                                                "<file filename='empty.dvelevel'/></level></levels>");
+    assets.serve("empty.dvelevel", "<things by='a modder'><!-- mine --><notes/>"
+                                   "<sceneView name='defaultSceneView'/></things>");
     start();
-    EXPECT_EQ(DVE::lookup("Globals"), nullptr);
+    EXPECT_NE(DVE::lookup("Globals"), nullptr);
     EXPECT_THAT(takeReports(), testing::IsEmpty());
 }
 
@@ -96,31 +103,79 @@ struct StartUpFailure {
     std::string file;
     std::string content;
     std::string why;
+    /// What is said of the file before the game ends, if anything.
+    std::string before = {};
 };
+
+void PrintTo(const StartUpFailure& row, std::ostream* out)
+{
+    *out << row.file << " holding " << row.content.substr(0, 20);
+}
 
 /// A game that has no first level to show ends, instead of keeping its splash up.
 class StartUpFailureTest : public ShellTest, public testing::WithParamInterface<StartUpFailure> {};
 
 TEST_P(StartUpFailureTest, EndsTheGameAndSaysWhereTheGameLooked)
 {
-    const auto& [file, content, why] = GetParam();
+    const auto& [file, content, why, before] = GetParam();
     assets.serve(file, content);
-    const std::string message =
-        fmt::format("Quillmoor cannot start: {}.", fmt::format(fmt::runtime(why), assets.path.string()));
+    const auto inAssets = [&](const std::string& text) {
+        return fmt::format(fmt::runtime(text), assets.path.string());
+    };
+    const std::string message = fmt::format("Quillmoor cannot start: {}.", inAssets(why));
     EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
     EXPECT_EQ(Diagnostics::instance().failure, message);
-    EXPECT_THAT(takeReports(), testing::Contains(message));
+    if (before.empty())
+        EXPECT_THAT(takeReports(), testing::ElementsAre(message));
+    else
+        EXPECT_THAT(takeReports(), testing::ElementsAre(inAssets(before), message));
 }
+
+// Well-formed XML of another kind: what the other two descriptors, a level file and a font hold.
+const std::string globalsText = "<GlobalDescriptions><globalObject name='Globals'><entity name='Globals'>"
+                                "<component name='Data' type='com.dorvik.engine.components.DataComponent'/>"
+                                "</entity></globalObject></GlobalDescriptions>";
+const std::string levelsText = "<LevelDescriptions><level index='0' name='Level0'>"
+                               "<file filename='levels/level0.dvelevel'/><group name='Scene'/></level>"
+                               "</LevelDescriptions>";
+const std::string levelText = "<things version='1'><group name='Scene'><objectReference name='Box'/></group>"
+                              "<template name='Box'><component name='Spatial'/></template></things>";
+const std::string fontText = "<font><info face='score'/><common lineHeight='44'/>"
+                             "<pages><page id='0' file='score.png'/></pages><chars count='0'/></font>";
+const std::string globals = "levels/GlobalsDescriptor.xml";
+const std::string levels = "levels/LevelsDescriptor.xml";
+const std::string unusable = "The file {}/";
 
 INSTANTIATE_TEST_SUITE_P(
     , StartUpFailureTest,
-    testing::Values(StartUpFailure{"levels/GlobalsDescriptor.xml", "<globals",
-                                   "it could not read levels/GlobalsDescriptor.xml in {}"},
-                    StartUpFailure{"levels/LevelsDescriptor.xml", "<levels",
-                                   "it could not read levels/LevelsDescriptor.xml in {}"},
-                    StartUpFailure{"levels/LevelsDescriptor.xml", "<levels><level index='1'/></levels>",
-                                   "levels/LevelsDescriptor.xml in {} describes no level 0"},
-                    StartUpFailure{"empty.dvelevel", "<things", "it could not read empty.dvelevel in {}"}));
+    testing::Values(
+        StartUpFailure{globals, "<globals", "it could not read " + globals + " in {}",
+                       "Resource " + globals + " failed to load with error: Cannot decode {}/" + globals +
+                           ": Malformed XML in line 1: Error parsing start element tag."},
+        StartUpFailure{levels, "<levels", "it could not read " + levels + " in {}",
+                       "Resource " + levels + " failed to load with error: Cannot decode {}/" + levels +
+                           ": Malformed XML in line 1: Error parsing start element tag."},
+        StartUpFailure{levels, "<levels><level index='1'/></levels>", levels + " in {} describes no level 0"},
+        StartUpFailure{"empty.dvelevel", "<things", "it could not read empty.dvelevel in {}",
+                       "Resource empty.dvelevel failed to load with error: Cannot decode {}/empty.dvelevel: "
+                       "Malformed XML in line 1: Error parsing start element tag."},
+        StartUpFailure{globals, fontText, "it could not read " + globals + " in {}",
+                       unusable + globals + " cannot be used: It holds no globalObject with an entity."},
+        StartUpFailure{globals, levelsText, "it could not read " + globals + " in {}",
+                       unusable + globals + " cannot be used: It holds no globalObject with an entity."},
+        StartUpFailure{globals, "<globals><globalObject name='Globals'/></globals>",
+                       "it could not read " + globals + " in {}",
+                       unusable + globals + " cannot be used: It holds no globalObject with an entity."},
+        StartUpFailure{levels, globalsText, "it could not read " + levels + " in {}",
+                       unusable + levels + " cannot be used: Its level 0 names no level file."},
+        StartUpFailure{levels, levelText, "it could not read " + levels + " in {}",
+                       unusable + levels + " cannot be used: Its level 0 names no level file."},
+        StartUpFailure{
+            "empty.dvelevel", globalsText, "it could not read empty.dvelevel in {}",
+            unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},
+        StartUpFailure{
+            "empty.dvelevel", fontText, "it could not read empty.dvelevel in {}",
+            unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

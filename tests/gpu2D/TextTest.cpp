@@ -165,7 +165,8 @@ TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
                              file));
         EXPECT_THAT(nextPicture(), Shows({"....", "...."}, 2)) << file;
         expectProblems(fmt::format("Could not read the font '{}': {}", file, why));
-        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", file, why)));
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}",
+                                                           (assets.path / file).string(), why)));
         entity->destroy();
     }
 }

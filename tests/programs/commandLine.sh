@@ -112,6 +112,18 @@ for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDes
     truncate -s 50 "$work/assets/$file"
     check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
+# Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used.
+while IFS='|' read -r file other; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    cp "$bin/../assets/$other" "$work/assets/$file"
+    check 1 "The file $work/assets/$file cannot be used" drive 'frames 60' --assets "$work/assets"
+    [[ $(tail -n 1 "$work/err") == "Quillmoor cannot start: it could not read $file in $work/assets." ]] ||
+        { echo "With $other as $file the game did not end naming it." && failures=$((failures + 1)); }
+done <<'EOF'
+levels/GlobalsDescriptor.xml|score.fnt
+levels/LevelsDescriptor.xml|levels/GlobalsDescriptor.xml
+levels/level0.dvelevel|levels/GlobalsDescriptor.xml
+EOF
 
 # A picture too small for what its file places on it: an atlas's ends the game, naming the picture and its frame
 # list; a font's is named once, also with --dev, and its texts show as without the picture.

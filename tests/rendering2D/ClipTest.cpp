@@ -191,8 +191,9 @@ TEST_P(ClipTest, RendererGetsOverAFailureAndIgnoresLoadsAfterItsRemoval)
     ticks(3);
     EXPECT_TRUE(renderer->failed());
     EXPECT_THAT(takeProblems(),
-                IsSupersetOf({HasSubstr("bad.vclip failed to load with error: Malformed clip: "
-                                        "'A' contains itself."),
+                IsSupersetOf({HasSubstr(fmt::format("bad.vclip failed to load with error: Cannot decode {}: "
+                                                    "Malformed clip: 'A' contains itself.",
+                                                    (assets.path / "bad.vclip").string())),
                               HasSubstr("The Clip resource failed to load!")}));
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("bad.vclip")));
 

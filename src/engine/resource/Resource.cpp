@@ -46,6 +46,7 @@ void Resource::setEmbeddedClass(const Ref<EmbeddedAsset>& asset)
 void Resource::load(const std::string& location)
 {
     _filename = location;
+    _location = location;
     _pendingFetch = loadBytes(location, {this, &Resource::onFetched});
 }
 
@@ -70,7 +71,7 @@ void Resource::initializeOrFail(const Value& content)
     try {
         initialize(content);
     } catch (const std::exception& error) {
-        onFailed(error.what());
+        onUndecodable(error.what());
     }
 }
 
@@ -96,7 +97,7 @@ void Resource::decodeLater(std::function<Value()> decoder)
         try {
             processLoadedContent(decoder());
         } catch (const std::exception& error) {
-            onFailed(error.what());
+            onUndecodable(error.what());
         }
     };
     _pendingDecode = makeRef<Object>();
@@ -107,10 +108,10 @@ void Resource::processLoadedContent(const Value& content, std::string_view flaw)
 {
     try {
         if (!onContentReady(content))
-            return onFailed("Got false from onContentReady - the data wasn't accepted.", flaw);
+            return onUndecodable("Got false from onContentReady - the data wasn't accepted.", flaw);
     } catch (const std::exception& error) {
         Logger::error(this, "Load", "Failed to load! {}", error.what());
-        return onFailed("The resource type does not match the loaded content.");
+        return onUndecodable("The resource type does not match the loaded content.");
     }
     dropPendingWork();
     if (std::exchange(_isLoaded, true))
@@ -119,12 +120,22 @@ void Resource::processLoadedContent(const Value& content, std::string_view flaw)
         announce(ResourceEvent::LOADED_EVENT);
 }
 
+void Resource::onUndecodable(const std::string& message, std::string_view flaw)
+{
+    const std::string file = place();
+    if (file.empty())
+        return onFailed(message, flaw);
+    const std::string lead = fmt::format("Cannot decode {}: ", file);
+    onFailed(lead + message, flaw.empty() ? std::string() : lead + std::string(flaw));
+}
+
 void Resource::onFailed(const std::string& message, std::string_view flaw)
 {
     _isLoaded = false;
     _didFail = true;
     dropPendingWork();
-    const std::string lead = fmt::format("Resource {} failed to load with error: ", _filename);
+    // A resource's name need not be a file's: it is named by the file it was fetched from.
+    const std::string lead = fmt::format("Resource {} failed to load with error: ", location());
     Logger::error(this, "Load", "{}{}", lead, message);
     Diagnostics::report(lead + (flaw.empty() ? message : std::string(flaw)));
     announce(ResourceEvent::FAILED_EVENT);
@@ -134,7 +145,7 @@ void Resource::reportUnusable(std::string_view cause) const
 {
     if (!std::exchange(_reportedUnusable, true))
         Diagnostics::report(fmt::format("The file {} cannot be used: {}",
-                                        _location.empty() ? _filename.str() : _location, cause));
+                                        _location.empty() ? _filename.str() : place(), cause));
 }
 
 void Resource::announce(Name type)

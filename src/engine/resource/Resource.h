@@ -19,8 +19,10 @@ public:
     /// Can be set once.
     void setFilename(const Text& filename);
 
-    /// Where the content is fetched from, for messages; it may differ from the name.
+    /// Where the content is fetched from; it may differ from the name. Set by whoever fetches it.
     void setLocation(std::string location) { _location = std::move(location); }
+    /// What messages call the resource: where it is fetched from, else its name.
+    std::string location() const { return _location.empty() ? _filename.str() : _location; }
 
     bool isLoaded() const { return _isLoaded; }
     /// Never cleared, even by a later success.
@@ -66,10 +68,14 @@ protected:
     /// Offers the content to `onContentReady` and announces the outcome. `flaw` tells the player why, if it
     /// is refused.
     void processLoadedContent(const Value& content, std::string_view flaw = {});
+    /// Content that cannot be taken in: the failure names the file that it came from.
+    void onUndecodable(const std::string& message, std::string_view flaw = {});
     void onFailed(const std::string& message, std::string_view flaw = {});
     void onUpdated() { announce(ResourceEvent::UPDATED_EVENT); }
 
 private:
+    /// The file as the player can find it; empty for content that was not fetched.
+    std::string place() const { return _location.empty() ? std::string() : placeOf(_location); }
     void onFetched(LoadResult& result);
     void announce(Name type);
     void dropPendingWork();

@@ -124,7 +124,6 @@ Ref<Resource> ResourceManager::obtain(const std::string& name, const Class& kind
 
     if (resource->filename().isNull())
         resource->setFilename(name);
-    resource->setLocation(location);
     if (const auto image = resource.as<ImageResource>();
         image && ImageResource::isCompressedLocation(location))
         image->isCompressedImage = true;

@@ -22,7 +22,12 @@ AssetFolder::AssetFolder()
 
 Bytes AssetFolder::read(const fs::path& location) const
 {
-    return readFile(path / location.lexically_normal());
+    return readFile(pathOf(location));
+}
+
+fs::path AssetFolder::pathOf(const fs::path& location) const
+{
+    return path / location.lexically_normal();
 }
 
 } // namespace dve

@@ -20,6 +20,8 @@ public:
 
     /// The content of the file at a relative or absolute path, or an `IOError`.
     virtual Bytes read(const std::filesystem::path& location) const;
+    /// Where `read` looks for a relative or absolute path.
+    std::filesystem::path pathOf(const std::filesystem::path& location) const;
 
     std::filesystem::path path;
 };

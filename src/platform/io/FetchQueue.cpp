@@ -25,8 +25,8 @@ Form formByExtension(const std::string& location)
     return extension == ".mp3" ? Form::Sound : Form::Raw;
 }
 
-/// Runs on a thread of its own, so it touches no object but the one that it makes.
-Value decode(LoadResult result, const std::string& location, Form form)
+/// Runs on a thread of its own, so it touches no object but the one that it makes. `place` names the file.
+Value decode(LoadResult result, const std::string& place, Form form)
 {
     if (!result.succeeded())
         throw IOError(result.error);
@@ -37,7 +37,7 @@ Value decode(LoadResult result, const std::string& location, Form form)
             return makeRef<Sound>(decodeMp3(result.bytes));
         return makeRef<ByteArray>(std::move(result.bytes));
     } catch (const std::exception& cause) {
-        throw FormatError(fmt::format("Cannot decode {}: {}", location, cause.what()));
+        throw FormatError(fmt::format("Cannot decode {}: {}", place, cause.what()));
     }
 }
 
@@ -45,7 +45,7 @@ std::future<Value> startDecoding(LoadResult result, const std::string& location,
 {
     const std::launch when =
         form == Form::Raw ? std::launch::deferred : std::launch::async | std::launch::deferred;
-    return std::async(when, decode, std::move(result), location, form);
+    return std::async(when, decode, std::move(result), placeOf(location), form);
 }
 
 } // namespace

@@ -27,7 +27,7 @@ PendingLoad::Listener refusingEmptyFiles(std::string location, PendingLoad::List
     return [location = std::move(location), listener = std::move(listener)](LoadResult& result) {
         if (result.succeeded() && result.bytes.empty())
             result = {.status = LoadResult::Status::Failed,
-                      .error = fmt::format("The file {} is empty.", location)};
+                      .error = fmt::format("The file {} is empty.", placeOf(location))};
         listener(result);
     };
 }
@@ -48,6 +48,11 @@ Ref<PendingLoad> loadBytes(const std::string& location, PendingLoad::Listener li
     if (isAddress(location))
         return HttpClient::instance().send({.url = location}, std::move(onArrival));
     return PendingLoad::post([location] { return readAsset(location); }, std::move(onArrival));
+}
+
+std::string placeOf(const std::string& location)
+{
+    return isAddress(location) ? location : AssetFolder::instance().pathOf(location).string();
 }
 
 } // namespace dve

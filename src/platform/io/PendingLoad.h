@@ -46,4 +46,8 @@ private:
 /// always arrives just before the next frame, so that runs repeat. An empty file fails as a missing one does.
 [[nodiscard]] Ref<PendingLoad> loadBytes(const std::string& location, PendingLoad::Listener listener);
 
+/// Where `loadBytes` looks for a location: the web address, or the path of the file. Whatever is said of a
+/// file names it so, for the player to find it.
+std::string placeOf(const std::string& location);
+
 } // namespace dve

@@ -11,6 +11,7 @@
 #include "platform/display/ImageCodec.h"
 #include "support/EngineTest.h"
 #include "support/SoundFiles.h"
+#include "support/TemporaryFolder.h"
 
 namespace dve::test {
 namespace {
@@ -228,23 +229,63 @@ TEST_F(ResourceManagerTest, PhasesArePreloadedInTurnAndTheLastProviderThatKnowsA
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("missing")));
 }
 
-struct ShippingResourceTest : ResourceManagerTest {
-    ShippingResourceTest() : ResourceManagerTest(Configuration::Shipping) {}
+struct LoadFailure {
+    const Class* kind;
+    /// Within the asset folder; the resource is named otherwise.
+    std::string location;
+    /// What the location holds: "missing", "folder", or the file's content.
+    std::string content;
+    /// What is said after the resource's name, where {} is the path at which the file was looked for.
+    std::string error;
 };
 
-TEST_F(ShippingResourceTest, EveryMissingOrCorruptFileFailsAndIsNamedOnStandardError)
+void PrintTo(const LoadFailure& row, std::ostream* out)
 {
-    for (const Class* kind : {&classOf<XMLResource>(), &classOf<JSONResource>(), &classOf<ImageResource>(),
-                              &classOf<MP3Resource>(), &classOf<WAVResource>(), &classOf<SoundResource>()}) {
-        assets.serve("corrupt.file", "{<garbage");
-        for (const char* name : {"corrupt.file", "missing.file"}) {
-            manager.load(name, *kind, {}, [this] { outcomes += "-"; });
-            frame();
-            EXPECT_EQ(takeOutcomes(), "-") << kind->name();
-            EXPECT_THAT(takeReports(), ElementsAre(HasSubstr(name))) << kind->name();
-        }
-    }
+    *out << row.location << " holding " << row.content;
 }
+
+/// Shipping has no log: the player learns of a failure only through standard error.
+class ShippingLoadFailureTest : public ResourceManagerTest, public WithParamInterface<LoadFailure> {
+protected:
+    ShippingLoadFailureTest() : ResourceManagerTest(Configuration::Shipping) { assets.path = folder.path(); }
+
+    TemporaryFolder folder;
+};
+
+TEST_P(ShippingLoadFailureTest, NamesTheLocationAndThePathWhereTheFileWasLookedFor)
+{
+    const auto& [kind, location, content, error] = GetParam();
+    if (content == "folder")
+        std::filesystem::create_directories(folder.path() / location);
+    else if (content != "missing")
+        folder.write(location, content);
+    manager.load(
+        "Sky.png", *kind, {}, [this] { outcomes += "-"; }, false, location);
+    frames(2);
+
+    const std::filesystem::path place = folder.path() / std::filesystem::path(location).lexically_normal();
+    EXPECT_EQ(takeOutcomes(), "-");
+    EXPECT_THAT(takeReports(),
+                ElementsAre(StartsWith(fmt::format("Resource {} failed to load with error: {}", location,
+                                                   fmt::format(fmt::runtime(error), place.string())))));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ShippingLoadFailureTest,
+    Values(LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "missing",
+                       "Cannot read {}: No such file or directory"},
+           LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "", "The file {} is empty."},
+           LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "<a",
+                       "Cannot decode {}: Malformed XML in line 1: Error parsing start element tag."},
+           LoadFailure{&classOf<JSONResource>(), "./a.json", "{", "Cannot decode {}: Malformed JSON"},
+           LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "", "The file {} is empty."},
+           LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "folder",
+                       "Cannot read {}: Not a regular file"},
+           LoadFailure{&classOf<ImageResource>(), "./Front.png", "{<garbage",
+                       "Cannot decode {}: The file is not a PNG, JPEG or GIF image."},
+           LoadFailure{&classOf<MP3Resource>(), "./tone.mp3", "{<garbage", "Cannot decode {}: Malformed MP3"},
+           LoadFailure{&classOf<WAVResource>(), "./beep.wav", "{<garbage", "Cannot decode {}: Malformed WAV"},
+           LoadFailure{&classOf<DataResource>(), "./score.fnt", "", "The file {} is empty."}));
 
 } // namespace
 } // namespace dve::test

@@ -169,7 +169,8 @@ TEST_F(ResourceTest, SoundsFetchForThemselvesAndBadDataEndsTheLoad)
     EXPECT_EQ(mp3->soundObject()->length(), 100);
     EXPECT_EQ(wav->soundWAVObject()->length(), 20);
     EXPECT_THROW(makeRef<SoundResource>()->soundObject(), Error);
-    expectProblems("Resource tone.mp3 failed to load with error: Malformed WAV");
+    expectProblems(fmt::format("Resource tone.mp3 failed to load with error: Cannot decode {}: Malformed WAV",
+                               (assets.path / "tone.mp3").string()));
     EXPECT_THAT(takeReports(), SizeIs(1));
 }
 

@@ -85,9 +85,13 @@ TEST_F(FetchQueueTest, EveryKindOfFailureNamesTheFileAndTheQueueStillCompletes)
     queue->start();
     frames(3);
 
-    EXPECT_THAT(events, ElementsAre(HasSubstr("missing.xml: No such file"), HasSubstr("decode corrupt.png"),
-                                    "The file empty.gtex is empty.", HasSubstr("pipe: Not a regular file"),
-                                    HasSubstr("Only http"), "all"));
+    // Each names the file where it was looked for.
+    const auto place = [&](const char* name) { return (folder.path() / name).string(); };
+    EXPECT_THAT(events, ElementsAre(HasSubstr(place("missing.xml") + ": No such file"),
+                                    HasSubstr("decode " + place("corrupt.png") + ": "),
+                                    "The file " + place("empty.gtex") + " is empty.",
+                                    HasSubstr(place("pipe") + ": Not a regular file"), HasSubstr("Only http"),
+                                    "all"));
 }
 
 TEST_F(FetchQueueTest, RemovedItemsAreNotReportedAndAThrowingListenerStopsNothing)

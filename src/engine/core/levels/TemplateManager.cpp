@@ -22,6 +22,13 @@ Ref<DVGroup> groupNamed(const std::string& name)
     return group;
 }
 
+bool isThing(const XmlNode& element)
+{
+    constexpr std::array<std::string_view, 6> kinds = {"sceneView", "entity",          "template",
+                                                       "group",     "objectReference", "file"};
+    return containsItem(kinds, element.name());
+}
+
 } // namespace
 
 void TemplateManager::describe(ClassBuilder<TemplateManager>& type)
@@ -69,17 +76,20 @@ void TemplateManager::unloadFile(const std::string& fileName)
 
 int TemplateManager::addAllXML(const XmlNode& root, const std::string& identifier)
 {
-    constexpr std::array<std::string_view, 6> kinds = {"sceneView", "entity",          "template",
-                                                       "group",     "objectReference", "file"};
     const int version = toInt32(stringToNumber(root.attribute("version")));
     int count = 0;
     for (const XmlNode& element : root.children()) {
-        if (containsItem(kinds, element.name())) {
+        if (isThing(element)) {
             addXML(element, identifier, version);
             ++count;
         }
     }
     return count;
+}
+
+bool TemplateManager::holdsThings(const XmlNode& root)
+{
+    return std::ranges::any_of(root.children(), isThing);
 }
 
 void TemplateManager::addXML(const XmlNode& element, const std::string& identifier, int version)

@@ -36,6 +36,8 @@ public:
     void addXML(const XmlNode& element, const std::string& identifier, int version);
     /// Registers the things of a level file's root element, and gives their number.
     int addAllXML(const XmlNode& root, const std::string& identifier);
+    /// Whether a level file's root element holds any: other elements are skipped.
+    static bool holdsThings(const XmlNode& root);
     void removeXML(const std::string& identifier);
     /// The stored element itself, if its tag is one of the kinds or no kind is given; else none.
     XmlNode getXML(const std::string& name, std::string_view kindA = {}, std::string_view kindB = {}) const;

@@ -46,6 +46,7 @@ Ref<Resource> FetchQueueResourceProvider::getResource(const std::string& filenam
         resource = makeResource(filename, kind, location);
         addResource(filename, kind, resource);
     }
+    resource->setLocation(location);
     _requested.insert(key);
     _queue->add(location, key, deliveryForm(kind, location));
     _queue->start();
@@ -102,6 +103,7 @@ void FetchQueueResourceProvider::finishPhase()
         if (!_queue->contains(entry.id))
             continue;
         const Ref<Resource> resource = makeResource(entry.url, *entry.type, entry.url);
+        resource->setLocation(entry.url);
         resource->initializeOrFail(_queue->takeContent(entry.id));
         addResource(entry.url, *entry.type, resource);
     }
