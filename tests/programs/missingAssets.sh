@@ -128,7 +128,9 @@ try() {
     status=$?
     case $(outcome "$form" "$name") in
     ends)
-        if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != *"cannot start"*"$name"* ]]; then
+        # The log of --dev may go on after the game's last word.
+        if ((status != 1)) || [[ -s $run/out ]] || [[ $(said "$run/err" | tail -n 1) != *"cannot start"*"$name"* ]]
+        then
             problem="did not end at the start, naming it (status $status)"
         fi
         ;;
