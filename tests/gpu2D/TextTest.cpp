@@ -197,7 +197,8 @@ TEST_P(TextTest, APageThatDoesNotHoldItsGlyphsIsNamedOnceAndTheTextDrawsNothing)
         frames(5);
         EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2)) << pageFile;
         EXPECT_EQ(text().fontName(), "Arial") << pageFile;
-        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}", pageFile,
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}",
+                                                           (assets.path / pageFile).string(),
                                                            fmt::format(fmt::runtime(why), fontFile))));
         entity->destroy();
     }
