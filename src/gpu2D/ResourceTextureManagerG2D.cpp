@@ -101,7 +101,7 @@ Ref<Texture> textureOf(ImageResource& resource, bool repeat)
                                        {.repeat = repeat, .scale = ResourceManager::scaleFactor()});
     } catch (const FormatError& error) {
         Logger::error(classOf<ResourceTextureManagerG2D>(), "getTextureForResource",
-                      "Could not make a texture of '{}': {}", resource.filename(), error.what());
+                      "Could not make a texture of '{}': {}", resource.location(), error.what());
         resource.reportUnusable(error.what());
         return nullptr;
     }

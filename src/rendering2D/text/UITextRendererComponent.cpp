@@ -196,7 +196,7 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
         return FontDescription::parse(_fontData->data()->toString());
     } catch (const FormatError& error) {
         _isFontMalformed = true;
-        Logger::error(this, "buildFontObject", "Could not read the font '{}': {}", _fontData->filename(),
+        Logger::error(this, "buildFontObject", "Could not read the font '{}': {}", _fontData->location(),
                       error.what());
         _fontData->reportUnusable(error.what());
         return std::nullopt;

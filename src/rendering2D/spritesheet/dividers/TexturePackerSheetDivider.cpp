@@ -39,7 +39,7 @@ private:
             return frames;
         } catch (const FormatError& error) {
             Logger::error(classOf<TexturePackerSheetDivider>(), "buildFrames", "'{}' is not a frame list. {}",
-                          file.filename(), error.what());
+                          file.location(), error.what());
             file.reportUnusable(error.what());
             return {};
         }
