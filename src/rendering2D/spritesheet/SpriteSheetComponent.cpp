@@ -236,10 +236,12 @@ bool SpriteSheetComponent::imageHoldsFrameList()
                                : std::nullopt;
     if (!shortfall)
         return true;
-    if (_image)
-        _image->reportUnusable(fmt::format("It {}.", *shortfall));
-    else
+    // Pixels given without a file are cut as far as they reach, once for each sheet, as a grid's are.
+    if (!_image) {
         Logger::warn(this, "cutFrames", "The image {}.", *shortfall);
+        return true;
+    }
+    _image->reportUnusable(fmt::format("It {}.", *shortfall));
     return false;
 }
 

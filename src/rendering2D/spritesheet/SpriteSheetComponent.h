@@ -45,8 +45,8 @@ protected:
     std::optional<FrameList> dividedFrames();
     /// Cuts every frame that the divider names. The result need not go into the cache.
     virtual Ref<CachedFramesData> cutFrames();
-    /// Whether the image holds every frame that a frame list names. One that does not cannot be drawn as the
-    /// list means it, so it is cut into nothing, and said once.
+    /// Whether the image may be cut by its divider. An image file that does not hold every frame that a frame
+    /// list names cannot be drawn as the list means it, so it is cut into nothing, and said once.
     bool imageHoldsFrameList();
     bool hasGivenBitmaps() const { return _forcedBitmaps.has_value(); }
 

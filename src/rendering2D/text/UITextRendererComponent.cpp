@@ -219,13 +219,18 @@ void UITextRendererComponent::buildFontObject()
     if (_bitmapText || !areFontFilesLoaded() || !_fontImage->bitmapData())
         return;
     const auto description = readFontDescription();
-    if (!description || !pageHoldsGlyphs(*description, _fontImage->bitmapData()->rect().size()))
+    if (!description)
         return;
-    Ref<const BitmapFont>& font = Runtime::get<BitmapFonts>().byFace[description->face()];
-    // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
-    if (!font)
-        font = makeRef<BitmapFont>(*description, _fontImage->bitmapData()->clone());
-    _bitmapText = makeRef<BitmapText>(font);
+    auto& fonts = Runtime::get<BitmapFonts>().byFace;
+    auto font = fonts.find(description->face());
+    if (font == fonts.end()) {
+        const BitmapData& page = *_fontImage->bitmapData();
+        if (!pageHoldsGlyphs(*description, page.rect().size()))
+            return;
+        // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
+        font = fonts.emplace(description->face(), makeRef<BitmapFont>(*description, page.clone())).first;
+    }
+    _bitmapText = makeRef<BitmapText>(font->second);
     setFontName(description->face());
 }
 
