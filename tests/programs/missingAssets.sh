@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Each file of the assets in turn taken away, left empty, put as a folder, closed to reading, or holding what is no file
-# of its kind. Where a run cannot be played without it, the game ends at the start and names it; otherwise it plays a
-# run in which every page opens and closes, and says one thing: which file it could not read or use.
+# Each file of the assets in turn taken away, left empty, put as a folder, closed to reading, holding what is no file
+# of its kind, holding a well-formed file of another kind, or, for a picture, a picture of one pixel. Where a run
+# cannot be played without it, the game ends at the start and names it; otherwise it plays the tour of every page and
+# button of the game, and says one thing: which file it could not read or use.
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
@@ -23,45 +24,6 @@ declare -A without=(
     [Default-Landscape.png]=unread
 )
 
-# tap X Y: a finger down and up at a point of the large screen.
-tap() { printf 'touch 0 down %s %s\nticks 3\ntouch 0 up %s %s\nticks 3\n' "$1" "$2" "$1" "$2"; }
-# The run's last stoke goes, and the game-over overlay settles.
-lose() { printf '%s\n' 'set #StokeTxt.Properties.stoke 0' 'until 60 game.currentState == "GAME_OVER"' 'frames 60'; }
-
-# On the large screen: the how-to page, a run, the pause overlay with its tips page, a game over, play again, and
-# back to the title. Every touch lies where the page or button shows itself.
-{
-    echo 'eval game = Entity.GlobalGameState.GameStateMachine'
-    tap 1040 830
-    echo 'until 60 Entity.HowToScreen.BasicSpatial.x == Game.Screen.width / 2'
-    tap 1000 540
-    echo 'until 60 Entity.HowToScreen.BasicSpatial.x == -2500'
-    tap 1000 540
-    echo 'expect game.currentState == "GAME_RUNNING"'
-    echo 'set #StokeTxt.Properties.stoke 50'
-    echo 'until 300 Entity.NewPauseBtn.BasicSpatial.y == 120'
-    # The pause button is drawn at 0.8 of its 200 pixels, from 1700 to 1860.
-    tap 1690 120
-    echo 'expect game.currentState == "GAME_RUNNING"'
-    tap 1710 120
-    echo 'expect game.currentState == "GAME_PAUSED"'
-    echo 'frames 60'
-    tap 1646 175
-    echo 'expect Entity.TipsPage.BasicSpatial.y == 0 && Globals.Data.overLayer == 1'
-    tap 960 670
-    echo 'expect Entity.TipsPage.BasicSpatial.y == -2300 && Globals.Data.overLayer == 0'
-    tap 960 670
-    echo 'expect game.currentState == "GAME_RUNNING" && Game.Time.timeScale == 1'
-    lose
-    tap 1620 834
-    echo 'expect game.currentState == "GAME_RUNNING"'
-    lose
-    tap 300 834
-    echo 'expect Entity.FrontBG.BasicSpatial.x == Game.Screen.width / 2'
-    tap 1000 540
-    echo 'expect game.currentState == "GAME_RUNNING"'
-} >"$work/tour.drive"
-
 assets=$bin/../assets
 files=$(cd "$assets" && find . -type f -printf '%P\n')
 for name in $files; do
@@ -71,65 +33,147 @@ for name in "${!without[@]}"; do
     [[ -f $assets/$name ]] || { echo "The row for $name names no file of the assets." && failures=$((failures + 1)); }
 done
 
+# The tour of each size is its scenario's: the how-to page, a run in which the bird is steered and throws, the pause
+# overlay with both sound switches and the tips page, two game overs, Menu back to the title, and a run that is quit.
+# Without its music a run is silent, which the scenario would take for a fault.
+declare -A tour=([1920x1080]=large [1280x720]=medium [800x480]=small)
+scenarios=$(dirname "$0")/../scenarios
+for screen in "${!tour[@]}"; do
+    sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$scenarios/tour-${tour[$screen]}.drive" >"$work/$screen.drive"
+done
+
+# What a player or a modder puts in a file's place by mistake: a well-formed file of another kind, made as its own
+# tools make it. A descriptor or a level holds another of the game's XML files; a font's description holds a
+# descriptor; a frame list is laid out as the packer's other layout, its frames keyed by their names; a picture is
+# saved as WebP; a layer texture is a PNG that a paint program writes; a sound is a WAV.
+other=$work/other
+mkdir -p "$other/levels" "$work/1x1"
+cp "$assets/BeatUp.fnt" "$other/levels/GlobalsDescriptor.xml"
+cp "$assets/levels/GlobalsDescriptor.xml" "$other/levels/LevelsDescriptor.xml"
+cp "$assets/levels/LevelsDescriptor.xml" "$other/levels/level0.dvelevel"
+python3 - "$assets" "$other" <<'EOF'
+import json, math, struct, sys, wave
+assets, other = sys.argv[1:]
+for atlas in ("ATLAS_ONE", "ATLAS_TWO"):
+    with open(f"{assets}/{atlas}.json") as listed:
+        frames = json.load(listed)["frames"]
+    keyed = {frame.pop("filename"): frame for frame in frames}
+    with open(f"{other}/{atlas}.json", "w") as written:
+        json.dump({"frames": keyed, "meta": {"image": f"{atlas}.png", "format": "RGBA8888"}}, written, indent=2)
+with wave.open(f"{other}/sound.wav", "wb") as sound:
+    sound.setnchannels(1), sound.setsampwidth(2), sound.setframerate(22050)
+    sound.writeframes(b"".join(struct.pack("<h", int(8000 * math.sin(i / 10))) for i in range(22050)))
+EOF
+convert -size 2048x2048 gradient:'#6ea6dc-#f4f8fc' png32:"$other/layer.png"
+for name in "${!without[@]}"; do
+    case $name in
+    *.fnt) cp "$assets/levels/GlobalsDescriptor.xml" "$other/$name" ;;
+    *.gtex) cp "$other/layer.png" "$other/$name" ;;
+    *.mp3) cp "$other/sound.wav" "$other/$name" ;;
+    *.png)
+        convert "$assets/$name" webp:"$other/$name" &
+        # A picture of one pixel, as a picture shrunk to nothing is saved.
+        convert "$assets/$name" -resize '1x1!' png32:"$work/1x1/$name" &
+        ;;
+    esac
+done
+wait
+
 # Root reads a file of mode 000 all the same, unless it gives up the capabilities that pass over a file's mode.
 closed=()
 ((EUID != 0)) || closed=(setpriv --bounding-set=-dac_override,-dac_read_search)
-forms=(missing empty folder unreadable foreign)
+forms=(missing empty folder unreadable foreign other 1x1)
 touch "$work/probe" && chmod 000 "$work/probe"
 if ! "${closed[@]}" true || "${closed[@]}" cat "$work/probe" 2>/dev/null; then
     echo "Skipped the unreadable files: here a file of mode 000 is read all the same."
-    forms=(missing empty folder foreign)
+    forms=(missing empty folder foreign other 1x1)
 fi
 
-# spoil FORM FILE
+# spoil FORM NAME FILE
 spoil() {
     case $1 in
-    missing) rm "$2" ;;
-    empty) : >"$2" ;;
-    folder) rm "$2" && mkdir "$2" ;;
-    unreadable) chmod 000 "$2" ;;
+    missing) rm "$3" ;;
+    empty) : >"$3" ;;
+    folder) rm "$3" && mkdir "$3" ;;
+    unreadable) chmod 000 "$3" ;;
     # Content that every kind's reader can take in, but that is no file of its kind.
-    foreign) echo '{}' >"$2" ;;
+    foreign) echo '{}' >"$3" ;;
+    other) cp "$other/$2" "$3" ;;
+    1x1) cp "$work/1x1/$2" "$3" ;;
     esac
 }
 
-# try FORM NAME: plays the tour on a copy of the assets in which NAME is spoiled as FORM says, and writes what went
-# wrong to its folder's file "problem".
+# The lines of standard error that are not the log's, which only --dev writes.
+said() { grep -Ev '^(ERROR|WARNING|DEBUG|INFO|MESSAGE): ' "$1"; }
+
+# outcome FORM NAME: what the game does with NAME spoiled as FORM says. A picture of one pixel is named where a list
+# beside it, a frame list or a font's description, names frames that it cannot hold; a page is just a small one.
+outcome() {
+    if [[ $1 == 1x1 && ${without[$2]} == plays && ! -e $assets/${2%.png}.fnt ]]; then
+        echo drawn
+    else
+        echo "${without[$2]}"
+    fi
+}
+
+# try FORM NAME SCREEN [--dev]: plays the tour of that screen on a copy of the assets in which NAME is spoiled as FORM
+# says, and writes what went wrong to its folder's file "problem".
 try() {
-    local form=$1 name=$2 status problem=
-    local run=$work/${name//\//-}.$form
+    local form=$1 name=$2 screen=$3 dev=${4:-} status problem=
+    local run=$work/${name//\//-}.$form.$screen$dev
     mkdir "$run" && cp -r "$assets" "$run/assets"
-    spoil "$form" "$run/assets/$name"
-    "${closed[@]}" timeout 120 "$bin/quillmoor-drive" --assets "$run/assets" "$work/tour.drive" >"$run/out" 2>"$run/err"
+    spoil "$form" "$name" "$run/assets/$name"
+    "${closed[@]}" timeout 120 "$bin/quillmoor-drive" --screen "$screen" ${dev:+"$dev"} --assets "$run/assets" \
+        "$work/$screen.drive" >"$run/out" 2>"$run/err"
     status=$?
-    case ${without[$name]} in
+    case $(outcome "$form" "$name") in
     ends)
-        if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != *"cannot start"*"$name"* ]]; then
+        # The log of --dev may go on after the game's last word.
+        if ((status != 1)) || [[ -s $run/out ]] || [[ $(said "$run/err" | tail -n 1) != *"cannot start"*"$name"* ]]
+        then
             problem="did not end at the start, naming it (status $status)"
         fi
         ;;
     plays)
-        if ((status != 0)) || [[ $(wc -l <"$run/err") != 1 ]] || ! grep -qF "$name" "$run/err"; then
+        # The one line names the file where it was looked for. The log of --dev may name it too, once for each
+        # thing that asks for it, but not in every frame.
+        if ((status != 0)) || [[ $(said "$run/err" | wc -l) != 1 ]] || ! said "$run/err" | grep -qF "$run/assets/$name"
+        then
             problem="did not play with one error that names it (status $status)"
+        elif [[ -n $dev ]] && sort "$run/err" | uniq -c | awk '$1 > 100 { found = 1 } END { exit !found }'; then
+            problem="logged a line more than a hundred times"
         fi
         ;;
-    unread)
-        if ((status != 0)) || [[ -s $run/err ]]; then
+    unread | drawn)
+        if ((status != 0)) || grep -qv '^MESSAGE: ' "$run/err"; then
             problem="did not play without a word (status $status)"
         fi
         ;;
     esac
-    [[ -z $problem ]] || { echo "With $name $form the game $problem. It said:" && cat "$run/err"; } >"$run/problem"
+    [[ -z $problem ]] || { echo "With $name $form at $screen${dev:+ with $dev} the game $problem. It said:" && cat "$run/err"; } \
+        >"$run/problem"
     rm -rf "$run/assets"
 }
 
+# Every form of every file is tried on the large screen without --dev, and once more on one of the other sizes or
+# with --dev, turn by turn, so that each of them sees every form.
+elsewhere=("1920x1080 --dev" "1280x720" "1280x720 --dev" "800x480" "800x480 --dev")
+runs=()
+turn=0
+for name in $(printf '%s\n' "${!without[@]}" | sort); do
+    for form in "${forms[@]}"; do
+        [[ $form != 1x1 || $name == *.png ]] || continue
+        runs+=("$form $name 1920x1080" "$form $name ${elsewhere[turn % ${#elsewhere[@]}]}")
+        turn=$((turn + 1))
+    done
+done
+
 # The runs go side by side on half of the cores.
 side_by_side=$(($(nproc) / 2 > 1 ? $(nproc) / 2 : 1))
-for name in "${!without[@]}"; do
-    for form in "${forms[@]}"; do
-        (($(jobs -rp | wc -l) < side_by_side)) || wait -n
-        try "$form" "$name" &
-    done
+for run in "${runs[@]}"; do
+    (($(jobs -rp | wc -l) < side_by_side)) || wait -n
+    # Unquoted, the run splits into its words.
+    try $run &
 done
 wait
 for problem in "$work"/*/problem; do
