@@ -84,6 +84,16 @@ TEST_F(ShellTest, ReloadingTheLevelReusesTheViewAndGivesItTheDesignSizeAgain)
     EXPECT_EQ(view->width(), 640);
 }
 
+TEST_F(ShellTest, AViewSettingOfAClassThatDoesNotExistIsSkippedAndTheViewTakesTheDesignSize)
+{
+    assets.serve("empty.dvelevel",
+                 "<things><sceneView name='defaultSceneView'>"
+                 "<width type='no.such.Number'>640</width><height>360</height></sceneView></things>");
+    start();
+    EXPECT_EQ(screen<GameScreen>("game").currentLevelScreen->gameView->height(), 360);
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
+}
+
 TEST_F(ShellTest, FilesOfTheirKindStartWithCommentsAttributesAndElementsOfTheirOwn)
 {
     assets.serve("levels/GlobalsDescriptor.xml",

@@ -4,6 +4,7 @@
 #include "engine/core/GlobalExpressionManager.h"
 #include "engine/core/levels/LevelManager.h"
 #include "engine/core/objects/DVGroup.h"
+#include "engine/debug/Logger.h"
 #include "engine/serialization/Serializer.h"
 
 namespace quillmoor {
@@ -42,7 +43,15 @@ void BasicG2DGameScreen::setUpView(const Ref<SceneViewG2D>& view)
     const XmlNode settings = DVE::templateManager().getXML("defaultSceneView", "sceneView");
     if (!settings)
         return;
-    Serializer::instance().deserialize(view, settings, settings.attribute("type"));
+    // A setting of a class that does not exist ends the reading, as it ends an entity's; the level is built
+    // all the same, and the view takes its design size.
+    try {
+        Serializer::instance().deserialize(view, settings, settings.attribute("type"));
+    } catch (const Error& error) {
+        Logger::error(classOf<BasicG2DGameScreen>(), "setUpView",
+                      "Failed reading the scene view due to: {} {}", error.what(),
+                      Serializer::reportXMLPath(settings));
+    }
 
     const Point designSize{stringToNumber(settings.child("width").text()),
                            stringToNumber(settings.child("height").text())};

@@ -1,0 +1,210 @@
+// Gives the engine any bytes as one of the three files that the game reads at the start, and runs on them
+// what the game runs, on a fresh engine with every type registered. The first byte chooses the file, the rest
+// is its content:
+//
+//   0  levels/GlobalsDescriptor.xml: read, and its first globalObject's entity built, as the globals;
+//   1  levels/LevelsDescriptor.xml: read by the level manager, which then loads level 0 (a small level file);
+//   2  levels/level0.dvelevel: loaded as level 0 of a small descriptor, whose groups are built and its scene
+//      view set up; then every other group of the file is built, as the driver's `load` builds one.
+//
+// (the byte's remainder by 3). A file of another kind is turned away as the game turns it away. A crash, a
+// hang, a sanitizer's report, an exception that escapes the level manager or the template manager, or one of
+// another kind than the engine's errors from the globals' reading, is a finding; what the engine logs is not.
+
+#include "engine/DVE.h"
+#include "engine/core/levels/LevelEvent.h"
+#include "engine/core/levels/LevelManager.h"
+#include "engine/core/levels/TemplateManager.h"
+#include "engine/resource/ResourceManager.h"
+#include "engine/resource/XMLResource.h"
+#include "engine/serialization/Serializer.h"
+#include "foundation/Lists.h"
+#include "game/screens/BasicG2DGameScreen.h"
+#include "platform/stage/Diagnostics.h"
+#include "support/EngineRig.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fmt/format.h>
+#include <thread>
+
+namespace {
+
+using namespace dve;
+
+constexpr const char* globalsFile = "levels/GlobalsDescriptor.xml";
+constexpr const char* levelsFile = "levels/LevelsDescriptor.xml";
+constexpr const char* levelFile = "levels/level0.dvelevel";
+
+// What stands in the place of the descriptor and the level file when they are not the fuzzed file: small, and
+// of their kinds, so that every input reaches the building of a level.
+constexpr std::string_view levels =
+    "<LevelDescriptions><level index='0' name='Level0'>"
+    "<file filename='levels/level0.dvelevel'/>"
+    "<group name='Scene'/><group name='SceneEntities'/></level></LevelDescriptions>";
+constexpr std::string_view level =
+    "<things version='1'>"
+    "<sceneView name='defaultSceneView' type='com.dorvik.gpu2D.SceneViewG2D'><width>800</width>"
+    "<height>480</height></sceneView>"
+    "<group name='Scene'><objectReference name='Box'/></group><group name='SceneEntities'/>"
+    "<entity name='Box'><component name='Data' type='com.dorvik.engine.components.DataComponent'>"
+    "<points type='int'>5</points></component></entity></things>";
+
+/// Loads are decoded on threads of their own; so many frames, a millisecond apart, are plenty for a file in
+/// memory, and bound the wait for a level that never completes.
+constexpr int framesToWait = 500;
+
+[[noreturn]] void finding(const std::string& what)
+{
+    std::fprintf(stderr, "%s\n", what.c_str());
+    std::abort();
+}
+
+/// One input, on an engine of its own, as the game starts on its stage.
+class Run {
+public:
+    // Nothing but the three files in memory can be read.
+    Run() { rig.assets.path = "/no-assets"; }
+
+    void serve(const char* file, std::string_view content) { rig.assets.serve(file, content); }
+
+    void readGlobals();
+    void loadLevel();
+    /// Those of the level file that level 0 does not name.
+    void buildOtherGroups();
+
+private:
+    /// Runs frames until `ended`, or until it is clear that it will not be.
+    void waitFor(const bool& ended);
+    void onGlobalsLoaded(Resource& resource);
+    void setUpView();
+    void onLevelLoaded();
+    static Ref<XMLResource> levelResource();
+
+    test::EngineRig rig{test::EngineRig::Configuration::Development};
+    Ref<SceneViewG2D> _view;
+    bool _ended = false;
+    /// What escaped the frames before the level was built.
+    std::vector<std::string> _escaped;
+    /// Null unless the level file is one of its kind.
+    XmlNode _levelFile;
+};
+
+void Run::waitFor(const bool& ended)
+{
+    for (int frame = 0; frame < framesToWait && !ended; ++frame) {
+        rig.frame();
+        if (!ended)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Run::readGlobals()
+{
+    const auto onEnded = [this] { _ended = true; };
+    DVE::resourceManager().load<XMLResource>(
+        globalsFile,
+        [this](Resource& resource) {
+            _ended = true;
+            onGlobalsLoaded(resource);
+        },
+        onEnded);
+    waitFor(_ended);
+}
+
+void Run::onGlobalsLoaded(Resource& resource)
+{
+    // As the game reads them, which turns away a file without an entity.
+    const XmlNode description = static_cast<XMLResource&>(resource).XMLData().child("globalObject");
+    if (!description.child("entity"))
+        return;
+    const Ref<IEntity> globals = DVE::allocateEntity();
+    try {
+        Serializer::instance().deserialize(globals, description.child("entity"));
+        globals->initialize({}, description.attribute("name"));
+        DVE::GLOBAL_DYNAMIC_OBJECT().setMember("Globals", globals->Self());
+    } catch (const Error&) {
+        // A type that names no class ends the reading, and the game reports what escapes it.
+    } catch (const std::exception& error) {
+        finding(fmt::format("Reading the globals raised an exception of another kind: {}", error.what()));
+    }
+}
+
+void Run::loadLevel()
+{
+    LevelManager& levels = DVE::levelManager();
+    levels.addEventListener(LevelEvent::READY_EVENT, [this] {
+        // The game ends when level 0 names no level file, and the loading goes on without it.
+        const auto* files = DVE::levelManager().getlevelFiles(0);
+        _ended = !files || files->empty();
+    });
+    levels.addEventListener(LevelEvent::LEVEL_PRE_LOAD_EVENT, [this] { setUpView(); });
+    levels.addEventListener(LevelEvent::LEVEL_LOADED_EVENT, [this] { onLevelLoaded(); });
+    levels.load(levelsFile, 0);
+    DVE::resourceManager().load<XMLResource>(levelsFile, {}, [this] { _ended = true; });
+    waitFor(_ended);
+    if (const int escaped = Diagnostics::instance().escapedErrors; escaped > 0 && _escaped.empty())
+        _escaped = rig.takeReports();
+    if (!_escaped.empty())
+        finding(fmt::format("Loading the level let errors escape:\n{}", fmt::join(_escaped, "\n")));
+}
+
+void Run::setUpView()
+{
+    // As the game screen does, with the view that it would make.
+    if (!_view) {
+        _view = makeRef<SceneViewG2D>();
+        rig.stage.addChild(_view);
+    }
+    quillmoor::BasicG2DGameScreen::setUpView(_view);
+}
+
+void Run::onLevelLoaded()
+{
+    _ended = true;
+    // The level's entities tick from here on, and what escapes them is the rules' business.
+    if (Diagnostics::instance().escapedErrors > 0)
+        _escaped = rig.takeReports();
+    // The game's check that the level file is of its kind.
+    if (const Ref<XMLResource> file = levelResource())
+        _levelFile = TemplateManager::holdsThings(file->XMLData()) ? file->XMLData() : XmlNode();
+}
+
+Ref<XMLResource> Run::levelResource()
+{
+    return DVE::resourceManager().getResource(levelFile, classOf<XMLResource>()).as<XMLResource>();
+}
+
+void Run::buildOtherGroups()
+{
+    const auto* built = DVE::levelManager().getlevelGroups(0);
+    try {
+        for (const XmlNode& group : _levelFile.children("group"))
+            if (const std::string name = group.attribute("name"); !built || !containsItem(*built, name))
+                DVE::templateManager().instantiateGroup(name);
+    } catch (const std::exception& error) {
+        finding(fmt::format("Building a group raised an exception: {}", error.what()));
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    if (size == 0)
+        return 0;
+    const int chosen = data[0] % 3;
+    const std::string_view content = asText(ByteSpan(data + 1, size - 1));
+    Run run;
+    if (chosen == 0) {
+        run.serve(globalsFile, content);
+        run.readGlobals();
+        return 0;
+    }
+    run.serve(levelsFile, chosen == 1 ? content : levels);
+    run.serve(levelFile, chosen == 2 ? content : level);
+    run.loadLevel();
+    if (chosen == 2)
+        run.buildOtherGroups();
+    return 0;
+}

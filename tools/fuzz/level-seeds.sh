@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level
+# file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of
+# one entity each, and XML of the other kinds in the place of each: the other two files and a bitmap font, as
+# they are, as Python's xml.etree writes them again, and as xmllint lays them out. Each seed's first byte chooses
+# the file that it stands for: 0 the globals descriptor, 1 the level descriptor, 2 the level file.
+set -euo pipefail
+folder=${1:-corpus/level}
+writer=${2:-build/fuzz/bin/quillmoor-write-level}
+source=$(dirname "$0")/../../assets
+mkdir -p "$folder"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+"$writer" "$work/level0.dvelevel"
+cp "$source/levels/GlobalsDescriptor.xml" "$work/globals.xml"
+cp "$source/levels/LevelsDescriptor.xml" "$work/levels.xml"
+cp "$source/score.fnt" "$work/font.fnt"
+
+python3 - "$work" <<'PYTHON'
+import sys
+import xml.etree.ElementTree as tree
+
+work = sys.argv[1]
+level = tree.parse(f"{work}/level0.dvelevel").getroot()
+view = level.find("sceneView")
+scene = level.find("group[@name='Scene']")
+sceneEntity = level.find(f"entity[@name='{scene.find('objectReference').get('name')}']")
+pieces = [child for child in level if child.tag in ("entity", "template") and child is not sceneEntity]
+# A level of its own for each entity: the scene, and the entity in the group that the descriptor names.
+for number, piece in enumerate(pieces):
+    small = tree.Element("things", version="1")
+    small.extend([view, scene, sceneEntity, piece])
+    tree.SubElement(tree.SubElement(small, "group", name="SceneEntities"), "objectReference",
+                    name=piece.get("name"))
+    tree.ElementTree(small).write(f"{work}/piece-{number}.dvelevel", encoding="utf-8")
+# Each kind again, as xml.etree writes it: with its declaration, and without the short form of empty elements.
+for name in ("globals.xml", "levels.xml", "font.fnt", "piece-0.dvelevel"):
+    document = tree.parse(f"{work}/{name}")
+    document.write(f"{work}/etree-{name}", encoding="utf-8", xml_declaration=True, short_empty_elements=False)
+PYTHON
+for name in globals.xml levels.xml font.fnt piece-1.dvelevel; do
+    xmllint --format --encode UTF-16 "$work/$name" > "$work/xmllint-$name"
+    xmllint --noblanks "$work/$name" > "$work/xmllint-flat-$name"
+done
+
+# Each file as the kind that it is, and as each of the two others.
+for file in "$work"/*; do
+    name=$(basename "$file")
+    for kind in 0 1 2; do
+        { printf '%s' "$kind" && cat "$file"; } > "$folder/$kind-$name"
+    done
+done
