@@ -2,6 +2,7 @@
 
 #include "engine/DVE.h"
 #include "engine/EngineTypes.h"
+#include "engine/components/DataComponent.h"
 #include "engine/controllers/ControllerInputManager.h"
 #include "engine/core/levels/LevelManager.h"
 #include "engine/core/levels/TemplateManager.h"
@@ -194,7 +195,19 @@ void BaseGame::onGlobalObjectLoaded(Resource& resource)
     if (!description.child("entity"))
         return refuse(globalsDescriptor, "It holds no globalObject with an entity.");
     const Ref<IEntity> globals = DVE::allocateEntity();
-    Serializer::instance().deserialize(globals, description.child("entity"));
+    // A component or value of a class that does not exist ends the reading, and the rules would have no
+    // globals.
+    try {
+        Serializer::instance().deserialize(globals, description.child("entity"));
+    } catch (const Error& error) {
+        globals->destroy();
+        return refuse(globalsDescriptor, error.what());
+    }
+    // A component that cannot be made is left out, and the rules read every number of the game from this one.
+    if (!dynamic_cast<DataComponent*>(globals->lookupComponentByName("Data"))) {
+        globals->destroy();
+        return refuse(globalsDescriptor, "Its entity holds no data component named Data.");
+    }
     globals->initialize({}, description.attribute("name"));
     globalGameObject = globals;
     DVE::GLOBAL_DYNAMIC_OBJECT().setMember("Globals", globals->Self());

@@ -176,6 +176,12 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpFailure{globals, "<globals><globalObject name='Globals'/></globals>",
                        "it could not read " + globals + " in {}",
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},
+        StartUpFailure{globals,
+                       "<globals><globalObject name='Globals'><entity name='Globals'>"
+                       "<component name='Data' type='no.Such'/></entity></globalObject></globals>",
+                       "it could not read " + globals + " in {}",
+                       unusable + globals +
+                           " cannot be used: Its entity holds no data component named Data."},
         StartUpFailure{levels, globalsText, "it could not read " + levels + " in {}",
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{levels, levelText, "it could not read " + levels + " in {}",
