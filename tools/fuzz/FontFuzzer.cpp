@@ -4,7 +4,6 @@
 
 #include "PlacedPictures.h"
 #include "foundation/Bytes.h"
-#include "platform/display/PictureExtent.h"
 #include "platform/text/FontDescription.h"
 
 using namespace dve;
@@ -13,7 +12,7 @@ using namespace dve::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view file = asText(ByteSpan(data, size));
-    try {
+    readOrRefuse([&] {
         const FontDescription font = FontDescription::parse(file);
         const Point extent = font.pageExtent();
         if (!(font.size() >= 1 && font.lineHeight() >= 1 && extent.isFinite()))
@@ -21,16 +20,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                 font.lineHeight(), extent.x, extent.y));
         // The characters that the file holds are those that its glyphs are likely to be given for.
         for (const char byte : file)
-            if (const Glyph* glyph = font.glyph(static_cast<unsigned char>(byte));
-                glyph && !liesWithin(glyph->region, extent))
-                finding(fmt::format(
-                    "The glyph {} at {} lies outside the least page that holds the glyphs, {}x{}.",
-                    static_cast<int>(byte), glyph->region.toString(), extent.x, extent.y));
-        if (const auto shortfall = pictureShortfall(extent, extent, "the glyphs"))
-            finding("The least page that holds the glyphs " + *shortfall + ".");
-    } catch (const FormatError&) {
-    } catch (const std::exception& error) {
-        finding(fmt::format("The reader raised an exception of the wrong kind: {}", error.what()));
-    }
+            if (const Glyph* glyph = font.glyph(static_cast<unsigned char>(byte)))
+                expectOnPicture(fmt::format("glyph {}", static_cast<int>(byte)), glyph->region, extent,
+                                "page", "the glyphs");
+        expectHeld(extent, "page", "the glyphs");
+    });
     return 0;
 }

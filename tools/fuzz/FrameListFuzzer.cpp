@@ -6,7 +6,6 @@
 #include "foundation/Bytes.h"
 #include "foundation/Runtime.h"
 #include "foundation/markup/Json.h"
-#include "platform/display/PictureExtent.h"
 #include "rendering2D/spritesheet/dividers/PackedFrameList.h"
 
 using namespace dve;
@@ -15,19 +14,12 @@ using namespace dve::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     static const Runtime runtime;
-    try {
+    readOrRefuse([&] {
         const PackedFrameList frames = parsePackedFrameList(parseJson(asText(ByteSpan(data, size))));
         const Point extent = pictureExtent(frames);
         for (const CoordinateDataVO& frame : frames)
-            if (!liesWithin(frame.frameBounds, extent))
-                finding(fmt::format(
-                    "The frame {} at {} lies outside the least picture that holds the frames, {}x{}.",
-                    frame.fileName, frame.frameBounds.toString(), extent.x, extent.y));
-        if (const auto shortfall = pictureShortfall(extent, extent, "the frames"))
-            finding("The least picture that holds the frames " + *shortfall + ".");
-    } catch (const FormatError&) {
-    } catch (const std::exception& error) {
-        finding(fmt::format("The reader raised an exception of the wrong kind: {}", error.what()));
-    }
+            expectOnPicture("frame " + frame.fileName, frame.frameBounds, extent, "picture", "the frames");
+        expectHeld(extent, "picture", "the frames");
+    });
     return 0;
 }

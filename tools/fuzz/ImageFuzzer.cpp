@@ -2,6 +2,7 @@
 // may have, or be refused with a format error: every other outcome, a crash, an exception of another kind, a
 // block of memory larger than the file could fill, is a finding.
 
+#include "Finding.h"
 #include "platform/display/ImageCodec.h"
 #include "platform/display/ImageReading.h"
 
@@ -12,6 +13,7 @@
 namespace {
 
 using namespace dve;
+using namespace dve::fuzz;
 
 /// What the libraries need whatever the file holds: rows, tables and buffers for a picture 8192 pixels wide.
 constexpr std::size_t workingMemory = std::size_t{8} << 20;
@@ -78,18 +80,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     const ByteSpan file(data, size);
     limits = {true, size, workingMemory + greatestBytesPerByte(asText(file)) * size, 0};
-    try {
+    readOrRefuse([&] {
         const auto bitmap = decodeImage(file);
-        if (!BitmapData::isValidSize(bitmap->width(), bitmap->height())) {
-            std::fprintf(stderr, "A picture of %d by %d pixels was read.\n", bitmap->width(),
-                         bitmap->height());
-            std::abort();
-        }
-    } catch (const FormatError&) {
-    } catch (const std::exception& error) {
-        std::fprintf(stderr, "The reader raised an exception of the wrong kind: %s\n", error.what());
-        std::abort();
-    }
+        if (!BitmapData::isValidSize(bitmap->width(), bitmap->height()))
+            finding(fmt::format("A picture of {} by {} pixels was read.", bitmap->width(), bitmap->height()));
+    });
     limits.reading = false;
     return 0;
 }

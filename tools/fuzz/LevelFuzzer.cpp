@@ -11,6 +11,7 @@
 // hang, a sanitizer's report, an exception that escapes the level manager or the template manager, or one of
 // another kind than the engine's errors from the globals' reading, is a finding; what the engine logs is not.
 
+#include "Finding.h"
 #include "engine/DVE.h"
 #include "engine/core/levels/LevelEvent.h"
 #include "engine/core/levels/LevelManager.h"
@@ -23,14 +24,13 @@
 #include "platform/stage/Diagnostics.h"
 #include "support/EngineRig.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <fmt/format.h>
 #include <thread>
 
 namespace {
 
 using namespace dve;
+using namespace dve::fuzz;
 
 constexpr const char* globalsFile = "levels/GlobalsDescriptor.xml";
 constexpr const char* levelsFile = "levels/LevelsDescriptor.xml";
@@ -53,12 +53,6 @@ constexpr std::string_view level =
 /// Loads are decoded on threads of their own; so many frames, a millisecond apart, are plenty for a file in
 /// memory, and bound the wait for a level that never completes.
 constexpr int framesToWait = 500;
-
-[[noreturn]] void finding(const std::string& what)
-{
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
 
 /// One input, on an engine of its own, as the game starts on its stage.
 class Run {

@@ -2,25 +2,29 @@
 
 // What the fuzzers of the files that place parts on a picture share.
 
+#include "Finding.h"
 #include "foundation/geometry/Geometry.h"
+#include "platform/display/PictureExtent.h"
 
-#include <cstdio>
-#include <cstdlib>
-#include <string>
+#include <string_view>
 
 namespace dve::fuzz {
 
-[[noreturn]] inline void finding(const std::string& what)
+/// A part, such as "glyph 65", must lie on the least picture that is said to hold all the parts.
+inline void expectOnPicture(std::string_view part, const Rectangle& area, Point extent,
+                            std::string_view picture, std::string_view parts)
 {
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
+    if (!(area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 && area.right() <= extent.x &&
+          area.bottom() <= extent.y))
+        finding(fmt::format("The {} at {} lies outside the least {} that holds {}, {}x{}.", part,
+                            area.toString(), picture, parts, extent.x, extent.y));
 }
 
-/// Whether the area lies on a picture of that size.
-inline bool liesWithin(const Rectangle& area, Point size)
+/// The least picture that is said to hold the parts must hold them.
+inline void expectHeld(Point extent, std::string_view picture, std::string_view parts)
 {
-    return area.x >= 0 && area.y >= 0 && area.width >= 0 && area.height >= 0 && area.right() <= size.x &&
-           area.bottom() <= size.y;
+    if (const auto shortfall = pictureShortfall(extent, extent, parts))
+        finding(fmt::format("The least {} that holds {} {}.", picture, parts, *shortfall));
 }
 
 } // namespace dve::fuzz

@@ -2,6 +2,7 @@
 // either compile or raise a syntax error, and any program must end in a value or a run-time error: every
 // other outcome, a crash or an exception of another kind, is a finding.
 
+#include "Finding.h"
 #include "foundation/geometry/Boxed.h"
 #include "foundation/reflection/Reflection.h"
 #include "scripting/compiler/Parser.h"
@@ -11,17 +12,15 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdio>
-#include <cstdlib>
 
 namespace {
 
 using namespace dve;
+using namespace dve::fuzz;
 
 [[noreturn]] void report(const char* stage, const std::exception& error)
 {
-    std::fprintf(stderr, "%s raised an exception of the wrong kind: %s\n", stage, error.what());
-    std::abort();
+    finding(fmt::format("{} raised an exception of the wrong kind: {}", stage, error.what()));
 }
 
 void scanAll(const std::string& text)

@@ -4,6 +4,7 @@
 // the file gave it, byte for byte: every other outcome, a crash, an exception or a key that is lost or
 // changed, is a finding.
 
+#include "Finding.h"
 #include "foundation/Runtime.h"
 #include "foundation/markup/Json.h"
 #include "foundation/values/Array.h"
@@ -11,7 +12,6 @@
 #include "platform/io/LocalStore.h"
 #include "platform/stage/Diagnostics.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <fmt/format.h>
 #include <fstream>
@@ -19,14 +19,9 @@
 namespace {
 
 using namespace dve;
+using namespace dve::fuzz;
 
 namespace fs = std::filesystem;
-
-[[noreturn]] void finding(const std::string& what)
-{
-    std::fprintf(stderr, "%s\n", what.c_str());
-    std::abort();
-}
 
 void write(const fs::path& file, const std::uint8_t* data, std::size_t size)
 {
