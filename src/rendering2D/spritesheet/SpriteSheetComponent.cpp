@@ -229,6 +229,10 @@ Ref<CachedFramesData> SpriteSheetComponent::cutFrames()
 
 bool SpriteSheetComponent::imageHoldsFrameList()
 {
+    // A picture that proved unusable stays so: a sheet that asks for its frames at every draw does not look
+    // over the list again.
+    if (_image && _image->provedUnusable())
+        return false;
     // A grid may well reach past the image; a frame list says where each picture lies.
     const auto* list = dynamic_cast<TexturePackerSheetDivider*>(_divider.get());
     const auto shortfall = list && list->resource()
