@@ -313,10 +313,10 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
          "The GIF file is cut short or damaged."},
         {"GIF of 8192 by 8192 pixels in 35 bytes",
          fromBase64("R0lGODlhACAAIIAAAAAAAP///ywAAAAAACAAIAACAkQBADs="),
-         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The GIF file holds too little data for a picture of 8192 by 8192 pixels."},
         {"PNG", pngClaiming(65535, 65535), "An image cannot be 65535 by 65535 pixels."},
         {"PNG of 8192 by 8192 pixels in 69 bytes", pngClaiming(8192, 8192),
-         "The PNG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The PNG file holds too little data for a picture of 8192 by 8192 pixels."},
         {"JPEG", joined({{0xFF, 0xD8}, jpegFrame(65000, 65000)}),
          "An image cannot be 65000 by 65000 pixels."},
         // A frame of 65000 by 65000 pixels, a stuffed zero byte, and then a second frame of one pixel.
@@ -332,7 +332,7 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "/9j/"
              "2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQH/"
              "wAALCCAAIAABAREA/9oACAEBAAA/AAAAAAAAAAAAAAAAAAAAAAD/2Q=="),
-         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The JPEG file holds too little data for a picture of 8192 by 8192 pixels."},
         // Sampled 4x4 for three inks and 1x1 for black, in several scans: libjpeg holds all four from the
         // start, before it finds that they cannot share a scan.
         {"progressive CMYK JPEG of 8192 by 8192 pixels in 8,200 bytes",
@@ -354,13 +354,13 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "B/fFb3qTpfq+4JapfZGp1P7paR/WL/zn8q9/Pnz7y9pmB3J2ak/"
              "1Sub77JNLXWV1r27jT7UhSz6s9L1ovRhWubEYOfk+f3Dh"
              "w9NKpeXMwVrbbEfOnE53R0OPj08OnfCX/gDeKteyCCAAAA==")),
-         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The JPEG file holds too little data for a picture of 8192 by 8192 pixels."},
         {"GIF of 8192 by 8192 pixels without colours", gifFile({gifPicture(8192, 8192), Bytes(25000)}, {}),
          "The GIF file's picture has no colours."},
         // A comment after the picture, where the reader does not go.
         {"GIF of 8192 by 8192 pixels in 1,000 bytes, padded with a comment",
          gifFile({gifPicture(8192, 8192, false, Bytes(1000, 0x44)), gifComment(24000)}),
-         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The GIF file holds too little data for a picture of 8192 by 8192 pixels."},
         {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
          "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
@@ -686,14 +686,16 @@ TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
     ASSERT_EQ(scanMarkers(huffman).size(), 10U);
     const std::size_t insideScan7 = (scanMarkers(arithmetic)[6] + scanMarkers(arithmetic)[7]) / 2;
 
-    const char* const tooSmall = "The JPEG file is too small to hold a picture of 2048 by 2048 pixels.";
+    const char* const tooLittle = "The JPEG file holds too little data for a picture of 2048 by 2048 pixels.";
     const char* const cut =
         "The image cannot be read: its scans end before they give the whole picture, as if it were cut short";
     const std::vector<Kind> kinds{
+        // A real picture, 366 bytes in all, that libjpeg reads: nothing tells it from a crafted header.
+        {"arithmetic-coded progressive JPEG of one colour", flat, tooLittle},
         {"arithmetic-coded progressive JPEG of one colour padded with comments",
-         withSegments(flat, padding(0xFE, 24576)), tooSmall},
+         withSegments(flat, padding(0xFE, 24576)), tooLittle},
         {"arithmetic-coded progressive JPEG of one colour padded with application segments",
-         withSegments(flat, padding(0xE1, 24576)), tooSmall},
+         withSegments(flat, padding(0xE1, 24576)), tooLittle},
         // The tables that every file holds weigh more than the scans of a small picture of one colour.
         {"arithmetic-coded progressive JPEG of one colour and few blocks", small, "The picture was read."},
         {"arithmetic-coded progressive JPEG cut inside its seventh scan", cutShort(arithmetic, insideScan7),
