@@ -45,4 +45,18 @@ progressive="$folder/jpeg/arithmetic-progressive.jpeg"
 mapfile -t scans < <(LC_ALL=C grep -obUaP '\xFF\xDA' "$progressive" | cut -d: -f1)
 head -c $(((scans[-3] + scans[-2]) / 2)) "$progressive" >"$folder/jpeg/cut.jpeg"
 printf '\xFF\xD9' >>"$folder/jpeg/cut.jpeg"
+
+# The first scan of a grey picture of one colour, followed by another whole picture, and by another frame: only the
+# scans of the first picture count towards its least size. The first scan's data ends at the next marker.
+grey="$folder/jpeg/grey.jpeg"
+convert -size 64x64 xc:'#808080' -colorspace Gray "$folder/jpeg/grey-huffman.jpeg"
+jpegtran -arithmetic -progressive -outfile "$grey" "$folder/jpeg/grey-huffman.jpeg"
+mapfile -t markers < <(LC_ALL=C grep -obUaP '\xFF[^\x00\xD0-\xD7]' "$grey" | cut -d: -f1)
+scan=$(LC_ALL=C grep -obUaP '\xFF\xDA' "$grey" | head -n1 | cut -d: -f1)
+for marker in "${markers[@]}"; do
+    ((marker > scan)) && head -c "$marker" "$grey" >"$folder/jpeg/first-scan" && break
+done
+cat "$folder/jpeg/first-scan" "$folder/jpeg/baseline.jpeg" >"$folder/jpeg/two-pictures.jpeg"
+tail -c +3 "$folder/jpeg/baseline.jpeg" | cat "$folder/jpeg/first-scan" - >"$folder/jpeg/two-frames.jpeg"
+rm "$grey" "$folder/jpeg/grey-huffman.jpeg" "$folder/jpeg/first-scan"
 rm "$source"

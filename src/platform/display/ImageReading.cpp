@@ -13,7 +13,7 @@ void checkPicture(std::string_view format, double width, double height, std::siz
 {
     checkPictureSize(width, height);
     if (static_cast<double>(dataSize) < leastSize)
-        throw FormatError(fmt::format("The {} file is too small to hold a picture of {} by {} pixels.",
+        throw FormatError(fmt::format("The {} file holds too little data for a picture of {} by {} pixels.",
                                       format, width, height));
 }
 

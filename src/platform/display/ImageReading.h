@@ -6,8 +6,8 @@
 #include <functional>
 
 // What the readers of PNG, GIF and JPEG files share. Each reader checks the size that its library has just
-// read from the file, and refuses a file too small to hold a picture of that size, before the picture's
-// memory is asked for.
+// read from the file, and refuses a file that holds too little data for a picture of that size, before the
+// picture's memory is asked for.
 
 namespace dve {
 

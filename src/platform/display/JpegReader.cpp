@@ -32,7 +32,6 @@ constexpr double leastSizeAllowed = 1024;
 constexpr std::uint8_t markerStart = 0xFF;
 constexpr std::uint8_t stuffedZero = 0x00;
 constexpr std::uint8_t startOfScan = 0xDA;
-constexpr std::uint8_t endOfImage = 0xD9;
 
 /// A restart marker stands within a scan's data.
 bool isRestart(std::uint8_t marker)
@@ -40,25 +39,70 @@ bool isRestart(std::uint8_t marker)
     return marker >= 0xD0 && marker <= 0xD7;
 }
 
-/// Markers without a length: the restart markers, the start of the image and TEM.
+/// Markers without a length: the restart markers and TEM.
 bool standsAlone(std::uint8_t marker)
 {
-    return isRestart(marker) || marker == 0xD8 || marker == 0x01;
+    return isRestart(marker) || marker == 0x01;
 }
 
-/// The bytes of coded data in the file's scans, a stuffed byte counted once: all that holds the blocks. A
-/// scan's data runs from its header to the next marker but a restart marker; the segments between the scans,
-/// tables, comments and application data, hold no blocks however large they are. A marker may follow any
-/// number of fill bytes. The count ends at the end of the image, where libjpeg stops reading, and where a
-/// segment runs past the end of the file.
+/// The markers that libjpeg takes for the start of a frame, of a kind it reads or not. Among C0 to CF, C4 and
+/// CC mark tables.
+bool startsAFrame(std::uint8_t marker)
+{
+    return marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xCC;
+}
+
+/// The segments that libjpeg reads or passes over beside the frame and its scans: tables of every kind, the
+/// restart interval, the number of lines, application data and comments. It refuses a marker it does not
+/// know.
+bool liesBeside(std::uint8_t marker)
+{
+    const bool tables = marker == 0xC4 || marker == 0xCC || marker == 0xDB || marker == 0xDD;
+    return tables || marker == 0xDC || (marker >= 0xE0 && marker <= 0xEF) || marker == 0xFE;
+}
+
+/// Whether a scan's header names one to four of the frame's components, in a segment of the length that so
+/// many take: libjpeg refuses any other.
+bool scansTheFrame(ByteSpan header, const Bytes& frameComponents)
+{
+    const std::size_t count = header.empty() ? 0 : header[0];
+    if (count < 1 || count > 4 || header.size() != 2 * count + 4)
+        return false;
+    for (std::size_t index = 0; index < count; ++index)
+        if (std::ranges::find(frameComponents, header[1 + 2 * index]) == frameComponents.end())
+            return false;
+    return true;
+}
+
+/// The names of a frame's components. Its header holds the precision, the height, the width and the number
+/// of components, and then three bytes for each, the first of which names it.
+Bytes componentsOfFrame(ByteSpan header)
+{
+    Bytes names;
+    for (std::size_t name = 6; name < header.size(); name += 3)
+        names.push_back(header[name]);
+    return names;
+}
+
+/// The bytes of coded data in the scans of the file's picture, a stuffed byte counted once: all that holds
+/// its blocks. A scan's data runs from its header to the next marker but a restart marker; the segments
+/// beside the scans, tables, comments and application data, hold no blocks however large they are. A marker
+/// may follow any number of fill bytes. The count ends where libjpeg stops reading the picture, so that the
+/// scans of another picture beyond give this one nothing: at the end of the image, at the start of another
+/// image or frame, at a scan of components that the frame lacks, at a marker that libjpeg does not know, at
+/// bytes outside both segments and scans, and where a segment runs past the end of the file. libjpeg refuses
+/// the file at each of these but the first.
 std::size_t scanDataSize(ByteSpan file)
 {
     std::size_t size = 0;
     bool inScan = false;
+    std::optional<Bytes> frameComponents;
     std::size_t at = 2;
     while (at < file.size()) {
         if (file[at] != markerStart) {
-            size += inScan ? 1 : 0;
+            if (!inScan)
+                break;
+            ++size;
             ++at;
             continue;
         }
@@ -67,19 +111,26 @@ std::size_t scanDataSize(ByteSpan file)
         if (at == file.size())
             break;
         const std::uint8_t marker = file[at++];
-        if (marker == stuffedZero) {
-            size += inScan ? 1 : 0;
+        if (marker == stuffedZero && inScan) {
+            ++size;
             continue;
         }
-        if (marker == endOfImage)
-            break;
         inScan = inScan && isRestart(marker);
         if (standsAlone(marker))
             continue;
+        const bool firstFrame = startsAFrame(marker) && !frameComponents;
+        if (!firstFrame && marker != startOfScan && !liesBeside(marker))
+            break;
         if (at + 2 > file.size())
             break;
         // libjpeg skips a length below 2 as if it were 2.
-        at += std::max(std::size_t{file[at]} << 8 | file[at + 1], std::size_t{2});
+        const std::size_t length = std::max(std::size_t{file[at]} << 8 | file[at + 1], std::size_t{2});
+        const ByteSpan content = file.subspan(at + 2, std::min(length - 2, file.size() - (at + 2)));
+        if (firstFrame)
+            frameComponents = componentsOfFrame(content);
+        if (marker == startOfScan && !scansTheFrame(content, frameComponents.value_or(Bytes{})))
+            break;
+        at += length;
         inScan = marker == startOfScan;
     }
     return size;

@@ -313,10 +313,10 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
          "The GIF file is cut short or damaged."},
         {"GIF of 8192 by 8192 pixels in 35 bytes",
          fromBase64("R0lGODlhACAAIIAAAAAAAP///ywAAAAAACAAIAACAkQBADs="),
-         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The GIF file holds too little data for a picture of 8192 by 8192 pixels."},
         {"PNG", pngClaiming(65535, 65535), "An image cannot be 65535 by 65535 pixels."},
         {"PNG of 8192 by 8192 pixels in 69 bytes", pngClaiming(8192, 8192),
-         "The PNG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The PNG file holds too little data for a picture of 8192 by 8192 pixels."},
         {"JPEG", joined({{0xFF, 0xD8}, jpegFrame(65000, 65000)}),
          "An image cannot be 65000 by 65000 pixels."},
         // A frame of 65000 by 65000 pixels, a stuffed zero byte, and then a second frame of one pixel.
@@ -332,7 +332,7 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "/9j/"
              "2wBDAAEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQEBAQH/"
              "wAALCCAAIAABAREA/9oACAEBAAA/AAAAAAAAAAAAAAAAAAAAAAD/2Q=="),
-         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The JPEG file holds too little data for a picture of 8192 by 8192 pixels."},
         // Sampled 4x4 for three inks and 1x1 for black, in several scans: libjpeg holds all four from the
         // start, before it finds that they cannot share a scan.
         {"progressive CMYK JPEG of 8192 by 8192 pixels in 8,200 bytes",
@@ -354,13 +354,13 @@ TEST(ImageCodec, RefusesCraftedFilesWithoutALargeAllocation)
              "B/fFb3qTpfq+4JapfZGp1P7paR/WL/zn8q9/Pnz7y9pmB3J2ak/"
              "1Sub77JNLXWV1r27jT7UhSz6s9L1ovRhWubEYOfk+f3Dh"
              "w9NKpeXMwVrbbEfOnE53R0OPj08OnfCX/gDeKteyCCAAAA==")),
-         "The JPEG file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The JPEG file holds too little data for a picture of 8192 by 8192 pixels."},
         {"GIF of 8192 by 8192 pixels without colours", gifFile({gifPicture(8192, 8192), Bytes(25000)}, {}),
          "The GIF file's picture has no colours."},
         // A comment after the picture, where the reader does not go.
         {"GIF of 8192 by 8192 pixels in 1,000 bytes, padded with a comment",
          gifFile({gifPicture(8192, 8192, false, Bytes(1000, 0x44)), gifComment(24000)}),
-         "The GIF file is too small to hold a picture of 8192 by 8192 pixels."},
+         "The GIF file holds too little data for a picture of 8192 by 8192 pixels."},
         {"JPEG of 12-bit samples", joined({{0xFF, 0xD8}, jpegFrame(7, 13, 12)}),
          "The image cannot be read: it is a 12-bit JPEG, and only 8-bit JPEG files are read"},
         {"JPEG whose frame follows a restart marker", jpegFrameBehindARestartMarker(65000, 65000),
@@ -662,13 +662,38 @@ Bytes cutShort(const Bytes& file, std::size_t end)
     return joined({Bytes(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(end)), {0xFF, 0xD9}});
 }
 
+/// Where the frame's header is: baseline, progressive or arithmetic-coded progressive.
+std::size_t frameMarker(const Bytes& file)
+{
+    const std::string_view text = asText(file);
+    return std::min({text.find("\xFF\xC0"), text.find("\xFF\xC2"), text.find("\xFF\xCA")});
+}
+
+/// Where the data of the scan whose marker is at `scan` ends: at the next marker but a restart marker.
+std::size_t scanDataEnd(const Bytes& file, std::size_t scan)
+{
+    std::size_t at = scan + 2 + (file[scan + 2] << 8 | file[scan + 3]);
+    while (file[at] != 0xFF || file[at + 1] == 0 || (file[at + 1] >= 0xD0 && file[at + 1] <= 0xD7))
+        ++at;
+    return at;
+}
+
+/// The file up to the end of its first scan, its frame claiming a square of `side` pixels.
+Bytes firstScanClaiming(const Bytes& file, std::uint16_t side)
+{
+    Bytes claiming(file.begin(),
+                   file.begin() + static_cast<std::ptrdiff_t>(scanDataEnd(file, scanMarkers(file)[0])));
+    std::ranges::copy(joined({bigEndian(side), bigEndian(side)}), claiming.begin() + frameMarker(file) + 5);
+    return claiming;
+}
+
 /// Only a JPEG's scans hold its pixels: the comments, application segments and tables beside them hold none
 /// however large they are. The scans of a progressive JPEG must give the whole picture, for libjpeg makes up
 /// what they do not give, and its arithmetic decoder reads on past a marker as if the data were there.
 TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
 {
     struct Kind {
-        const char* name;
+        std::string name;
         Bytes file;
         const char* outcome;
     };
@@ -686,14 +711,16 @@ TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
     ASSERT_EQ(scanMarkers(huffman).size(), 10U);
     const std::size_t insideScan7 = (scanMarkers(arithmetic)[6] + scanMarkers(arithmetic)[7]) / 2;
 
-    const char* const tooSmall = "The JPEG file is too small to hold a picture of 2048 by 2048 pixels.";
+    const char* const tooLittle = "The JPEG file holds too little data for a picture of 2048 by 2048 pixels.";
     const char* const cut =
         "The image cannot be read: its scans end before they give the whole picture, as if it were cut short";
-    const std::vector<Kind> kinds{
+    std::vector<Kind> kinds{
+        // A real picture, 366 bytes in all, that libjpeg reads: nothing tells it from a crafted header.
+        {"arithmetic-coded progressive JPEG of one colour", flat, tooLittle},
         {"arithmetic-coded progressive JPEG of one colour padded with comments",
-         withSegments(flat, padding(0xFE, 24576)), tooSmall},
+         withSegments(flat, padding(0xFE, 24576)), tooLittle},
         {"arithmetic-coded progressive JPEG of one colour padded with application segments",
-         withSegments(flat, padding(0xE1, 24576)), tooSmall},
+         withSegments(flat, padding(0xE1, 24576)), tooLittle},
         // The tables that every file holds weigh more than the scans of a small picture of one colour.
         {"arithmetic-coded progressive JPEG of one colour and few blocks", small, "The picture was read."},
         {"arithmetic-coded progressive JPEG cut inside its seventh scan", cutShort(arithmetic, insideScan7),
@@ -701,11 +728,46 @@ TEST(ImageCodec, RefusesAJpegWhoseScansDoNotHoldItsPicture)
         {"Huffman-coded progressive JPEG cut before its eighth scan",
          cutShort(huffman, scanMarkers(huffman)[7]), cut},
     };
+
+    // A grey picture of 205 KB of scans, more than a picture of 8192 by 8192 grey pixels needs, follows one
+    // scan of a picture that claims that size. libjpeg refuses the file where the first picture ends, but
+    // only after it has asked for a block for every coefficient of the first picture.
+    const Bytes other = madeFile(folder, "-seed 7 -size 512x512 xc: +noise Random",
+                                 {"", "-colorspace Gray -quality 95", "other.jpg"});
+    ASSERT_GT(other.size(), std::size_t{8192} * 8192 / 64 / 8);
+    const Bytes otherFrame(other.begin() + 2, other.end());
+    Bytes otherScans = otherFrame;
+    const auto frame = otherScans.begin() + static_cast<std::ptrdiff_t>(frameMarker(otherScans));
+    otherScans.erase(frame, frame + 2 + (frame[2] << 8 | frame[3]));
+    Bytes foreignScans = otherScans;
+    foreignScans[scanMarkers(foreignScans)[0] + 5] = 2;
+    const char* const tooLittleForTheLargest =
+        "The JPEG file holds too little data for a picture of 8192 by 8192 pixels.";
+    const std::array<std::pair<const char*, const char*>, 2> codings{
+        {{"Huffman-coded", nullptr}, {"arithmetic-coded", "-arithmetic -progressive"}}};
+    for (const auto& [coding, recoding] : codings) {
+        const Bytes picture =
+            firstScanClaiming(madeFile(folder, "-size 16x16 xc:#808080",
+                                       {"", "-colorspace Gray -interlace JPEG", "first.jpg", recoding}),
+                              8192);
+        const std::array<std::pair<const char*, Bytes>, 5> followers{{
+            {"the start of another image", joined({{0xFF, 0xD8}, otherScans})},
+            {"another frame", otherFrame},
+            {"a scan of a component that its frame lacks", foreignScans},
+            {"a marker that libjpeg does not know", joined({{0xFF, 0x02, 0, 2}, otherScans})},
+            {"a stray byte after a comment", joined({jpegSegment(0xFE, toBytes("c")), {'x'}, otherScans})},
+        }};
+        for (const auto& [follower, bytes] : followers)
+            kinds.push_back(
+                {fmt::format("{} progressive JPEG of 8192 by 8192 pixels followed by {}", coding, follower),
+                 joined({picture, bytes}), tooLittleForTheLargest});
+    }
     for (const Kind& kind : kinds) {
         SCOPED_TRACE(kind.name);
         const WatchedReading reading = readWatched(kind.file);
         EXPECT_EQ(reading.outcome, kind.outcome);
         EXPECT_LT(reading.largestPictureBlock, WatchedReading::large);
+        EXPECT_LT(reading.peakRise, WatchedReading::largeRise);
     }
 }
 
