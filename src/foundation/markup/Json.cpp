@@ -32,7 +32,11 @@ public:
 
     bool null() { return add(nullptr); }
     bool boolean(bool value) { return add(value); }
-    bool number_integer(ReadJson::number_integer_t value) { return add(static_cast<double>(value)); }
+    /// The parser reads only the numbers with a minus sign so, and "-0" as 0: a browser reads it as -0.
+    bool number_integer(ReadJson::number_integer_t value)
+    {
+        return add(value == 0 ? -0.0 : static_cast<double>(value));
+    }
     bool number_unsigned(ReadJson::number_unsigned_t value) { return add(static_cast<double>(value)); }
     bool number_float(ReadJson::number_float_t, const ReadJson::string_t& text)
     {

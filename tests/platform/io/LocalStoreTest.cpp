@@ -146,6 +146,42 @@ TEST_F(LocalStoreTest, AKeyThatTheProgramDidNotChangeIsWrittenBackAsTheFileHasIt
     }
 }
 
+/// Null, undefined, NaN and both infinities all write as null, and 0 and -0 as 0: what decides whether the
+/// file's text stays is whether the value reads as the one it gives.
+TEST_F(LocalStoreTest, AKeyCountsAsChangedByItsValueNotByItsWrittenForm)
+{
+    struct Row {
+        const char* inFile;
+        Value stored;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"1e400", nullptr, "null"},
+        {"1e400", Value(), "null"},
+        {"1e400", NAN, "null"},
+        {"1e400", -infinity, "null"},
+        {"-1e400", infinity, "null"},
+        {"null", infinity, "null"},
+        {"-0", 0, "0"},
+        {"-1E-400", 0, "0"},
+        {"[1e400, -0]", Array::of({nullptr, 0}), "[\n    null,\n    0\n  ]"},
+        // The same value stays as the file has it.
+        {"1e400", infinity, "1e400"},
+        {"-0", -0.0, "-0"},
+        {"0.0", 0, "0.0"},
+    };
+    for (const auto& [inFile, stored, written] : rows) {
+        SCOPED_TRACE(fmt::format("{} over {}", stored.toString(), inFile));
+        folder.write("data/Scores.json", fmt::format("{{\"Id\": {}}}", inFile));
+        LocalStore& store = reopen();
+        store.set("Id", stored);
+        store.set("Best", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"),
+                  fmt::format("{{\n  \"Id\": {},\n  \"Best\": 2\n}}\n", written));
+    }
+}
+
 TEST_F(LocalStoreTest, TheNumbersThatTheProgramStoresAreWrittenAsABrowserWritesThem)
 {
     // As JSON.stringify: the shortest text that reads back, whole numbers as digits below 10^21.
