@@ -215,7 +215,10 @@ TEST(Json, ReadsANumberPastTheRangeOfADoubleAsInfinity)
     EXPECT_EQ(items.at(4), Value(123456789012345678901234567890.0));
     EXPECT_EQ(items.at(5), Value(0.1));
     EXPECT_EQ(toJson(items.at(6), JsonLayout::OneLine), R"({"1e5000":null,"a\"":[null]})");
-    for (const char* text : {"[1e5000, }", "[1e5000", "1e5000 1", "[1e50000000000000000000000]x"})
+    // What follows such a number is read as after any other, and so are the forms that JSON has no room for.
+    for (const char* text :
+         {"[1e5000, }", "[1e5000", "1e5000 1", "[1e50000000000000000000000]x", "[1e5000.3]", "[1e5000-5]",
+          "{\"a\":1e5000e}", "[01e5000]", "[-01e5000]", "[1.e5000]", "[1e5000e5]"})
         EXPECT_THROW(parseJson(text), FormatError) << text;
 }
 

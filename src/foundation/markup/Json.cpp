@@ -103,8 +103,43 @@ private:
     std::vector<std::string> _topKeys;
 };
 
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+/// The length of the number that the text starts with, as the parser reads one: the longest start that is a
+/// JSON number, none if no start is.
+std::size_t numberLength(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at > start;
+    };
+    if (at < text.size() && text[at] == '0')
+        ++at;
+    else if (!digits())
+        return 0;
+    const std::size_t whole = at;
+    if (at < text.size() && text[at] == '.' && (++at, !digits()))
+        return whole;
+    const std::size_t fraction = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (!digits())
+            return fraction;
+    }
+    return at;
+}
+
 /// The text with each number that overflows a double written as 1e999, which a long double holds, with its
-/// sign: to the reader, both are infinity. The strings stay as they are.
+/// sign and as many zeros before the 999 as keep its length: to the reader, both are infinity, and the parser
+/// finds every other fault at the same place. The strings stay as they are.
 std::string boundOverflows(std::string_view text)
 {
     std::string bounded;
@@ -115,11 +150,13 @@ std::string boundOverflows(std::string_view text)
             while (end < text.size() && text[end] != '"')
                 end += text[end] == '\\' ? 2 : 1;
             end = std::min(end + 1, text.size());
-        } else if (text[at] == '-' || (text[at] >= '0' && text[at] <= '9')) {
-            end = std::min(text.find_first_not_of("+-0123456789.eE", at), text.size());
-            const std::string number(text.substr(at, end - at));
-            if (std::isinf(std::strtod(number.c_str(), nullptr))) {
-                bounded += number.front() == '-' ? "-1e999" : "1e999";
+        } else if (const std::size_t length = numberLength(text.substr(at)); length > 0) {
+            end = at + length;
+            const std::string number(text.substr(at, length));
+            const std::string sign = number.front() == '-' ? "-" : "";
+            // The shortest number past a double's range, 2e308, is as long as 1e999.
+            if (std::isinf(std::strtod(number.c_str(), nullptr)) && length >= sign.size() + 5) {
+                bounded += sign + "1e" + std::string(length - sign.size() - 5, '0') + "999";
                 at = end;
                 continue;
             }
@@ -131,7 +168,7 @@ std::string boundOverflows(std::string_view text)
 }
 
 /// Reads the text, as a browser does also where a number overflows a double.
-void read(std::string_view text, Reader& reader)
+Value read(std::string_view text, Reader& reader)
 {
     try {
         ReadJson::sax_parse(text, &reader);
@@ -140,6 +177,7 @@ void read(std::string_view text, Reader& reader)
         reader.overflowsBounded = true;
         ReadJson::sax_parse(boundOverflows(text), &reader);
     }
+    return reader.result();
 }
 
 /// Finds the members' value texts in JSON text that holds an object and has been read without fault, so it
@@ -328,16 +366,14 @@ private:
 Value parseJson(std::string_view text)
 {
     Reader reader;
-    read(text, reader);
-    return reader.result();
+    return read(text, reader);
 }
 
 Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
 {
     memberTexts.clear();
     Reader reader;
-    read(text, reader);
-    const Value result = reader.result();
+    const Value result = read(text, reader);
     if (!result.as<DynamicObject>())
         return result;
     const std::vector<std::string_view> texts = MemberScanner(text).valueTexts();
