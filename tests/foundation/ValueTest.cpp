@@ -222,6 +222,28 @@ TEST(Json, ReadsANumberPastTheRangeOfADoubleAsInfinity)
         EXPECT_THROW(parseJson(text), FormatError) << text;
 }
 
+/// In the program's words, where the text goes wrong: by line and column, counted from one, also past a
+/// number that a double does not hold.
+TEST(Json, NamesTheLineAndColumnWhereTheTextIsMalformed)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {R"({"BestScore": 1, "Name": "Ada",})",
+         "in line 1, column 32: unexpected '}'; expected string literal."},
+        {"{\"Best\": 1,\n  \"a\": tru}", "in line 2, column 11: invalid literal."},
+        {"[1e5000, ]", "in line 1, column 10: unexpected ']'; expected '[', '{', or a literal."},
+        {"[1e5000.3]", "in line 1, column 8: invalid literal; expected ']'."},
+        {"\n\n", "in line 3, column 1: unexpected end of input; expected '[', '{', or a literal."},
+    };
+    for (const auto& [text, where] : rows) {
+        try {
+            parseJson(text);
+            ADD_FAILURE() << text;
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.what(), "Malformed JSON " + std::string(where)) << text;
+        }
+    }
+}
+
 /// A reader that writes back what it did not change finds each member's text as the file has it.
 TEST(Json, GivesTheTextOfEachMemberAsItStands)
 {

@@ -26,6 +26,9 @@ struct NumberOverflow {};
 /// that rescans each container as it closes, which makes a long list cost the square of its length.
 class Reader {
 public:
+    /// The text that is read, for the line and column of a fault.
+    explicit Reader(std::string_view text) : _text(text) {}
+
     Value result() const { return _result; }
     /// Of the top-level object, in document order, repeats and all.
     const std::vector<std::string>& topKeys() const { return _topKeys; }
@@ -58,18 +61,42 @@ public:
     bool start_array(std::size_t) { return open(makeRef<Array>()); }
     bool end_array() { return close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const nlohmann::detail::exception& error)
     {
         constexpr int numberOverflow = 406;
         if (error.id == numberOverflow && !overflowsBounded)
             throw NumberOverflow();
-        throw FormatError(fmt::format("Malformed JSON: {}", error.what()));
+        const std::string cause =
+            error.id == numberOverflow ? "a number is too large" : causeOf(error, lastRead);
+        throw FormatError(fmt::format("Malformed JSON in {}: {}.", where(position), cause));
     }
 
     /// For text in which `boundOverflows` has bounded every number, where no overflow is left to try again.
     bool overflowsBounded = false;
 
 private:
+    /// Line and column of the byte that the parser had read last, both counted from one, as an editor counts
+    /// them in bytes; past the end, the column after it.
+    std::string where(std::size_t position) const
+    {
+        const std::string_view read = _text.substr(0, std::min(position, _text.size()));
+        const std::size_t lineStart = read.rfind('\n') + 1;
+        return fmt::format("line {}, column {}", 1 + std::ranges::count(read, '\n'), position - lineStart);
+    }
+
+    /// The parser's account of what is wrong, without its tag, its own count of the place, or the bytes that
+    /// it read, which may be anything.
+    static std::string causeOf(const nlohmann::detail::exception& error, const std::string& lastRead)
+    {
+        std::string cause = error.what();
+        if (const std::size_t said = cause.find(" - "); said != std::string::npos)
+            cause.erase(0, said + 3);
+        if (const std::size_t echo = cause.find("; last read: '" + lastRead + "'"); echo != std::string::npos)
+            cause.erase(echo, lastRead.size() + 15);
+        return cause;
+    }
+
     /// As deep as `write` allows, so that whatever was written reads back.
     bool add(Value value)
     {
@@ -97,6 +124,7 @@ private:
         return true;
     }
 
+    std::string_view _text;
     Value _result;
     std::vector<Value> _open;
     std::string _key;
@@ -173,7 +201,7 @@ Value read(std::string_view text, Reader& reader)
     try {
         ReadJson::sax_parse(text, &reader);
     } catch (const NumberOverflow&) {
-        reader = Reader();
+        reader = Reader(text);
         reader.overflowsBounded = true;
         ReadJson::sax_parse(boundOverflows(text), &reader);
     }
@@ -365,14 +393,14 @@ private:
 
 Value parseJson(std::string_view text)
 {
-    Reader reader;
+    Reader reader(text);
     return read(text, reader);
 }
 
 Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
 {
     memberTexts.clear();
-    Reader reader;
+    Reader reader(text);
     const Value result = read(text, reader);
     if (!result.as<DynamicObject>())
         return result;

@@ -231,13 +231,18 @@ TEST_F(LocalStoreTest, NoNameLeavesTheFolder)
 
 TEST_F(LocalStoreTest, ACorruptFileIsKeptAsideAndReadsAsEmpty)
 {
-    for (const char* content : {"{\"Best\": 1", "[1]"}) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"{\"Best\": 1,\n \"Name\": }",
+         "Malformed JSON in line 2, column 10: unexpected '}'; expected '[', '{', or a literal."},
+        {"[1]", "It holds no JSON object."},
+    };
+    for (const auto& [content, cause] : rows) {
         folder.write("data/Scores.json", content);
         EXPECT_THAT(reopen().keys(), IsEmpty());
-        EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Scores.json is unusable")));
+        EXPECT_THAT(takeReports(), ElementsAre(AllOf(HasSubstr("Scores.json is unusable"), EndsWith(cause))));
     }
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2"));
-    EXPECT_EQ(folder.read("data/Scores.json.corrupt"), "{\"Best\": 1");
+    EXPECT_EQ(folder.read("data/Scores.json.corrupt"), rows[0].first);
 
     // A link to some other file is moved aside as it is, and the file stays.
     folder.write("notes.txt", "my notes");
