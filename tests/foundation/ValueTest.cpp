@@ -215,8 +215,33 @@ TEST(Json, ReadsANumberPastTheRangeOfADoubleAsInfinity)
     EXPECT_EQ(items.at(4), Value(123456789012345678901234567890.0));
     EXPECT_EQ(items.at(5), Value(0.1));
     EXPECT_EQ(toJson(items.at(6), JsonLayout::OneLine), R"({"1e5000":null,"a\"":[null]})");
-    for (const char* text : {"[1e5000, }", "[1e5000", "1e5000 1", "[1e50000000000000000000000]x"})
+    // What follows such a number is read as after any other, and so are the forms that JSON has no room for.
+    for (const char* text :
+         {"[1e5000, }", "[1e5000", "1e5000 1", "[1e50000000000000000000000]x", "[1e5000.3]", "[1e5000-5]",
+          "{\"a\":1e5000e}", "[01e5000]", "[-01e5000]", "[1.e5000]", "[1e5000e5]"})
         EXPECT_THROW(parseJson(text), FormatError) << text;
+}
+
+/// In the program's words, where the text goes wrong: by line and column, counted from one, also past a
+/// number that a double does not hold.
+TEST(Json, NamesTheLineAndColumnWhereTheTextIsMalformed)
+{
+    const std::pair<const char*, const char*> rows[] = {
+        {R"({"BestScore": 1, "Name": "Ada",})",
+         "in line 1, column 32: unexpected '}'; expected string literal."},
+        {"{\"Best\": 1,\n  \"a\": tru}", "in line 2, column 11: invalid literal."},
+        {"[1e5000, ]", "in line 1, column 10: unexpected ']'; expected '[', '{', or a literal."},
+        {"[1e5000.3]", "in line 1, column 8: invalid literal; expected ']'."},
+        {"\n\n", "in line 3, column 1: unexpected end of input; expected '[', '{', or a literal."},
+    };
+    for (const auto& [text, where] : rows) {
+        try {
+            parseJson(text);
+            ADD_FAILURE() << text;
+        } catch (const FormatError& error) {
+            EXPECT_EQ(error.what(), "Malformed JSON " + std::string(where)) << text;
+        }
+    }
 }
 
 /// A reader that writes back what it did not change finds each member's text as the file has it.

@@ -26,13 +26,20 @@ struct NumberOverflow {};
 /// that rescans each container as it closes, which makes a long list cost the square of its length.
 class Reader {
 public:
+    /// The text that is read, for the line and column of a fault.
+    explicit Reader(std::string_view text) : _text(text) {}
+
     Value result() const { return _result; }
     /// Of the top-level object, in document order, repeats and all.
     const std::vector<std::string>& topKeys() const { return _topKeys; }
 
     bool null() { return add(nullptr); }
     bool boolean(bool value) { return add(value); }
-    bool number_integer(ReadJson::number_integer_t value) { return add(static_cast<double>(value)); }
+    /// The parser reads only the numbers with a minus sign so, and "-0" as 0: a browser reads it as -0.
+    bool number_integer(ReadJson::number_integer_t value)
+    {
+        return add(value == 0 ? -0.0 : static_cast<double>(value));
+    }
     bool number_unsigned(ReadJson::number_unsigned_t value) { return add(static_cast<double>(value)); }
     bool number_float(ReadJson::number_float_t, const ReadJson::string_t& text)
     {
@@ -54,18 +61,42 @@ public:
     bool start_array(std::size_t) { return open(makeRef<Array>()); }
     bool end_array() { return close(); }
 
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error)
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const nlohmann::detail::exception& error)
     {
         constexpr int numberOverflow = 406;
         if (error.id == numberOverflow && !overflowsBounded)
             throw NumberOverflow();
-        throw FormatError(fmt::format("Malformed JSON: {}", error.what()));
+        const std::string cause =
+            error.id == numberOverflow ? "a number is too large" : causeOf(error, lastRead);
+        throw FormatError(fmt::format("Malformed JSON in {}: {}.", where(position), cause));
     }
 
     /// For text in which `boundOverflows` has bounded every number, where no overflow is left to try again.
     bool overflowsBounded = false;
 
 private:
+    /// Line and column of the byte that the parser had read last, both counted from one, as an editor counts
+    /// them in bytes; past the end, the column after it.
+    std::string where(std::size_t position) const
+    {
+        const std::string_view read = _text.substr(0, std::min(position, _text.size()));
+        const std::size_t lineStart = read.rfind('\n') + 1;
+        return fmt::format("line {}, column {}", 1 + std::ranges::count(read, '\n'), position - lineStart);
+    }
+
+    /// The parser's account of what is wrong, without its tag, its own count of the place, or the bytes that
+    /// it read, which may be anything.
+    static std::string causeOf(const nlohmann::detail::exception& error, const std::string& lastRead)
+    {
+        std::string cause = error.what();
+        if (const std::size_t said = cause.find(" - "); said != std::string::npos)
+            cause.erase(0, said + 3);
+        if (const std::size_t echo = cause.find("; last read: '" + lastRead + "'"); echo != std::string::npos)
+            cause.erase(echo, lastRead.size() + 15);
+        return cause;
+    }
+
     /// As deep as `write` allows, so that whatever was written reads back.
     bool add(Value value)
     {
@@ -93,14 +124,50 @@ private:
         return true;
     }
 
+    std::string_view _text;
     Value _result;
     std::vector<Value> _open;
     std::string _key;
     std::vector<std::string> _topKeys;
 };
 
+bool isDigit(char character)
+{
+    return character >= '0' && character <= '9';
+}
+
+/// The length of the number that the text starts with, as the parser reads one: the longest start that is a
+/// JSON number, none if no start is.
+std::size_t numberLength(std::string_view text)
+{
+    std::size_t at = text.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t start = at;
+        while (at < text.size() && isDigit(text[at]))
+            ++at;
+        return at > start;
+    };
+    if (at < text.size() && text[at] == '0')
+        ++at;
+    else if (!digits())
+        return 0;
+    const std::size_t whole = at;
+    if (at < text.size() && text[at] == '.' && (++at, !digits()))
+        return whole;
+    const std::size_t fraction = at;
+    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+            ++at;
+        if (!digits())
+            return fraction;
+    }
+    return at;
+}
+
 /// The text with each number that overflows a double written as 1e999, which a long double holds, with its
-/// sign: to the reader, both are infinity. The strings stay as they are.
+/// sign and as many zeros before the 999 as keep its length: to the reader, both are infinity, and the parser
+/// finds every other fault at the same place. The strings stay as they are.
 std::string boundOverflows(std::string_view text)
 {
     std::string bounded;
@@ -111,11 +178,13 @@ std::string boundOverflows(std::string_view text)
             while (end < text.size() && text[end] != '"')
                 end += text[end] == '\\' ? 2 : 1;
             end = std::min(end + 1, text.size());
-        } else if (text[at] == '-' || (text[at] >= '0' && text[at] <= '9')) {
-            end = std::min(text.find_first_not_of("+-0123456789.eE", at), text.size());
-            const std::string number(text.substr(at, end - at));
-            if (std::isinf(std::strtod(number.c_str(), nullptr))) {
-                bounded += number.front() == '-' ? "-1e999" : "1e999";
+        } else if (const std::size_t length = numberLength(text.substr(at)); length > 0) {
+            end = at + length;
+            const std::string number(text.substr(at, length));
+            const std::string sign = number.front() == '-' ? "-" : "";
+            // The shortest number past a double's range, 2e308, is as long as 1e999.
+            if (std::isinf(std::strtod(number.c_str(), nullptr)) && length >= sign.size() + 5) {
+                bounded += sign + "1e" + std::string(length - sign.size() - 5, '0') + "999";
                 at = end;
                 continue;
             }
@@ -127,15 +196,16 @@ std::string boundOverflows(std::string_view text)
 }
 
 /// Reads the text, as a browser does also where a number overflows a double.
-void read(std::string_view text, Reader& reader)
+Value read(std::string_view text, Reader& reader)
 {
     try {
         ReadJson::sax_parse(text, &reader);
     } catch (const NumberOverflow&) {
-        reader = Reader();
+        reader = Reader(text);
         reader.overflowsBounded = true;
         ReadJson::sax_parse(boundOverflows(text), &reader);
     }
+    return reader.result();
 }
 
 /// Finds the members' value texts in JSON text that holds an object and has been read without fault, so it
@@ -323,17 +393,15 @@ private:
 
 Value parseJson(std::string_view text)
 {
-    Reader reader;
-    read(text, reader);
-    return reader.result();
+    Reader reader(text);
+    return read(text, reader);
 }
 
 Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
 {
     memberTexts.clear();
-    Reader reader;
-    read(text, reader);
-    const Value result = reader.result();
+    Reader reader(text);
+    const Value result = read(text, reader);
     if (!result.as<DynamicObject>())
         return result;
     const std::vector<std::string_view> texts = MemberScanner(text).valueTexts();

@@ -5,7 +5,9 @@
 #include "platform/io/Files.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <thread>
 
 namespace dve {
@@ -18,6 +20,32 @@ namespace {
 Value plainCopy(const Value& value)
 {
     return parseJson(toJson(Array::of({value}))).as<Array>()->at(0);
+}
+
+/// Whether the two read alike from JSON: as null, undefined, NaN and the infinities all write as null and -0
+/// as 0, that they write alike does not tell.
+bool readAlike(const Value& a, const Value& b)
+{
+    if (a.kind() != b.kind())
+        return false;
+    if (a.isNumber())
+        return std::isnan(a.number())
+                   ? std::isnan(b.number())
+                   : a.number() == b.number() && std::signbit(a.number()) == std::signbit(b.number());
+    if (!a.isObject())
+        return a == b;
+    const Array* list = a.as<Array>();
+    const Array* otherList = b.as<Array>();
+    if (list || otherList)
+        return list && otherList && std::ranges::equal(list->items, otherList->items, readAlike);
+    DynamicObject* object = a.as<DynamicObject>();
+    DynamicObject* other = b.as<DynamicObject>();
+    if (!object || !other)
+        return a == b;
+    const std::vector<Name> names = object->memberNames();
+    return names == other->memberNames() && std::ranges::all_of(names, [&](Name name) {
+               return readAlike(object->getMember(name), other->getMember(name));
+           });
 }
 
 } // namespace
@@ -52,11 +80,13 @@ void LocalStore::set(Name key, const Value& value)
 {
     try {
         Value copy = plainCopy(value);
-        if (const Value* stored = _data->members().find(key); !stored || toJson(*stored) != toJson(copy)) {
+        // A key that is stored again as it reads keeps what the file says, such as 1e400 for infinity.
+        const Value* stored = _data->members().find(key);
+        if (!stored || !(readAlike(*stored, value) || readAlike(*stored, copy))) {
             _changedKeys.insert(key);
             _texts.erase(key);
+            _data->members().set(key, std::move(copy));
         }
-        _data->members().set(key, std::move(copy));
         _refusedKeys.erase(key);
     } catch (const FormatError& error) {
         Diagnostics::report(fmt::format("Cannot store {}: {}", key, error.what()));

@@ -146,6 +146,42 @@ TEST_F(LocalStoreTest, AKeyThatTheProgramDidNotChangeIsWrittenBackAsTheFileHasIt
     }
 }
 
+/// Null, undefined, NaN and both infinities all write as null, and 0 and -0 as 0: what decides whether the
+/// file's text stays is whether the value reads as the one it gives.
+TEST_F(LocalStoreTest, AKeyCountsAsChangedByItsValueNotByItsWrittenForm)
+{
+    struct Row {
+        const char* inFile;
+        Value stored;
+        const char* written;
+    };
+    const Row rows[] = {
+        {"1e400", nullptr, "null"},
+        {"1e400", Value(), "null"},
+        {"1e400", NAN, "null"},
+        {"1e400", -infinity, "null"},
+        {"-1e400", infinity, "null"},
+        {"null", infinity, "null"},
+        {"-0", 0, "0"},
+        {"-1E-400", 0, "0"},
+        {"[1e400, -0]", Array::of({nullptr, 0}), "[\n    null,\n    0\n  ]"},
+        // The same value stays as the file has it.
+        {"1e400", infinity, "1e400"},
+        {"-0", -0.0, "-0"},
+        {"0.0", 0, "0.0"},
+    };
+    for (const auto& [inFile, stored, written] : rows) {
+        SCOPED_TRACE(fmt::format("{} over {}", stored.toString(), inFile));
+        folder.write("data/Scores.json", fmt::format("{{\"Id\": {}}}", inFile));
+        LocalStore& store = reopen();
+        store.set("Id", stored);
+        store.set("Best", 2);
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"),
+                  fmt::format("{{\n  \"Id\": {},\n  \"Best\": 2\n}}\n", written));
+    }
+}
+
 TEST_F(LocalStoreTest, TheNumbersThatTheProgramStoresAreWrittenAsABrowserWritesThem)
 {
     // As JSON.stringify: the shortest text that reads back, whole numbers as digits below 10^21.
@@ -195,13 +231,18 @@ TEST_F(LocalStoreTest, NoNameLeavesTheFolder)
 
 TEST_F(LocalStoreTest, ACorruptFileIsKeptAsideAndReadsAsEmpty)
 {
-    for (const char* content : {"{\"Best\": 1", "[1]"}) {
+    const std::pair<const char*, const char*> rows[] = {
+        {"{\"Best\": 1,\n \"Name\": }",
+         "Malformed JSON in line 2, column 10: unexpected '}'; expected '[', '{', or a literal."},
+        {"[1]", "It holds no JSON object."},
+    };
+    for (const auto& [content, cause] : rows) {
         folder.write("data/Scores.json", content);
         EXPECT_THAT(reopen().keys(), IsEmpty());
-        EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Scores.json is unusable")));
+        EXPECT_THAT(takeReports(), ElementsAre(AllOf(HasSubstr("Scores.json is unusable"), EndsWith(cause))));
     }
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2"));
-    EXPECT_EQ(folder.read("data/Scores.json.corrupt"), "{\"Best\": 1");
+    EXPECT_EQ(folder.read("data/Scores.json.corrupt"), rows[0].first);
 
     // A link to some other file is moved aside as it is, and the file stays.
     folder.write("notes.txt", "my notes");
