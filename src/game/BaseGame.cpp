@@ -21,7 +21,7 @@
 #include "platform/io/AssetFolder.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
-#include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
+#include "rendering2D/spritesheet/SpriteSheetComponent.h"
 #include "screens/ScreenManager.h"
 
 namespace quillmoor {
@@ -67,18 +67,17 @@ bool cannotUse(const std::string& file)
     return resource && (resource->didFail() || resource->provedUnusable());
 }
 
-/// Why the atlas's picture, if both its files loaded, cannot be cut as its frame list says.
-std::optional<std::string> misfitOf(const Atlas& atlas)
+/// Whether the atlas's picture, if both its files loaded, holds the frames of its list; said once if not. The
+/// sheets are cut only once there is a GPU context, which may come after the level.
+bool holdsItsFrames(const Atlas& atlas)
 {
-    const auto picture = DVE::resourceManager().getResource(atlas.picture, classOf<ImageResource>());
+    const auto picture =
+        DVE::resourceManager().getResource(atlas.picture, classOf<ImageResource>()).as<ImageResource>();
     const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
-    const auto* pixels = picture ? static_cast<ImageResource&>(*picture).bitmapData().get() : nullptr;
-    if (!pixels || !list || !list->isLoaded())
-        return std::nullopt;
-    const auto shortfall =
-        TexturePackerSheetDivider::shortfallOf(static_cast<JSONResource&>(*list), pixels->rect().size());
-    return shortfall ? std::optional(fmt::format("{} {}", inAssetFolder(atlas.picture), *shortfall))
-                     : std::nullopt;
+    if (!picture || !picture->bitmapData() || !list || !list->isLoaded())
+        return true;
+    return SpriteSheetComponent::imageHoldsFrameList(*picture, static_cast<JSONResource&>(*list),
+                                                     picture->size());
 }
 
 } // namespace
@@ -178,12 +177,12 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
             if (level && !TemplateManager::holdsThings(level->XMLData()))
                 return refuse(file, "It holds no sceneView, entity, template or group.");
         }
-    for (const Atlas& atlas : atlasesARunNeeds())
-        if (const auto misfit = misfitOf(atlas))
-            return cannotStart(*misfit);
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotRead(file);
+    for (const Atlas& atlas : atlasesARunNeeds())
+        if (!holdsItsFrames(atlas))
+            return cannotRead(atlas.picture);
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

@@ -140,7 +140,7 @@ EOF
 # list; a font's is named once, also with --dev, and its texts show as without the picture.
 rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
 convert -size 1x1 xc:red PNG32:"$work/assets/ATLAS_ONE.png"
-check 1 "Quillmoor cannot start: ATLAS_ONE.png in $work/assets is 1x1 pixels, too small for the frames that \
+check 1 "The file $work/assets/ATLAS_ONE.png cannot be used: It is 1x1 pixels, too small for the frames that \
 ATLAS_ONE.json names, which need 2044x1004." drive 'frames 60' --assets "$work/assets"
 rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
 convert -size 1x1 xc:red PNG32:"$work/assets/score.png"
