@@ -22,6 +22,7 @@
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 #include "rendering2D/spritesheet/SpriteSheetComponent.h"
+#include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
 #include "screens/ScreenManager.h"
 
 namespace quillmoor {
@@ -54,7 +55,8 @@ void cannotRead(std::string_view file)
 /// A file that the game reads at the start, of another kind: the game has nothing to go on, as without it.
 void refuse(const std::string& file, std::string_view why)
 {
-    if (const Ref<Resource> resource = DVE::resourceManager().getResource(file, classOf<XMLResource>()))
+    const Class* kind = ResourceBundle::kindOfFile(file);
+    if (const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr)
         resource->reportUnusable(why);
     cannotRead(file);
 }
@@ -78,6 +80,20 @@ bool holdsItsFrames(const Atlas& atlas)
         return true;
     return SpriteSheetComponent::imageHoldsFrameList(*picture, static_cast<JSONResource&>(*list),
                                                      picture->size());
+}
+
+/// How many frames the atlas's list holds, if it loaded.
+std::optional<int> framesListed(const Atlas& atlas)
+{
+    const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
+    if (!list || !list->isLoaded())
+        return std::nullopt;
+    const auto divider = makeRef<TexturePackerSheetDivider>();
+    divider->setResource(list.as<JSONResource>());
+    const int listed = divider->frameCount();
+    // It stops listening to the list.
+    divider->destroy();
+    return listed;
 }
 
 } // namespace
@@ -180,9 +196,16 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotRead(file);
-    for (const Atlas& atlas : atlasesARunNeeds())
+    for (const Atlas& atlas : atlasesARunNeeds()) {
         if (!holdsItsFrames(atlas))
             return cannotRead(atlas.picture);
+        // A list cut short, or with a frame taken out, would show frame 0 in the place of every frame past
+        // its end, and each later frame in the place of the one before it.
+        if (const auto listed = framesListed(atlas); listed && *listed < atlas.framesDrawn)
+            return refuse(atlas.frameList,
+                          fmt::format("It lists {} frames, and the game shows frames 0 to {}.", *listed,
+                                      atlas.framesDrawn - 1));
+    }
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

@@ -76,9 +76,16 @@ std::vector<Atlas> atlasesARunNeeds()
     // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
     // follow the title page: without it there is nothing to steer, and nothing to press once paused. The
     // second holds the obstacles, which would end a run unseen.
+    std::map<std::string, int> framesDrawn;
+    for (const Templates& templates : {placedTemplates(), spawnedTemplates()})
+        for (const Template& description : templates)
+            if (const auto frame = description.lastFrame()) {
+                int& drawn = framesDrawn[frame->atlas];
+                drawn = std::max(drawn, frame->index + 1);
+            }
     std::vector<Atlas> atlases;
     for (const std::string atlas : {atlasOne, atlasTwo})
-        atlases.push_back({atlas + ".png", atlas + ".json"});
+        atlases.push_back({atlas + ".png", atlas + ".json", framesDrawn[atlas]});
     return atlases;
 }
 

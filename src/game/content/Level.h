@@ -14,6 +14,8 @@ Templates spawnedTemplates();
 struct Atlas {
     std::string picture;
     std::string frameList;
+    /// Sprites name their frames by number, so a list needs at least as many as the sprites reach.
+    int framesDrawn = 0;
 };
 
 /// The atlases without which a run cannot be played at all.
