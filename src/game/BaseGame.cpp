@@ -21,6 +21,7 @@
 #include "platform/io/AssetFolder.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
+#include "rendering2D/spritesheet/SpriteSheetComponent.h"
 #include "rendering2D/spritesheet/dividers/TexturePackerSheetDivider.h"
 #include "screens/ScreenManager.h"
 
@@ -54,7 +55,8 @@ void cannotRead(std::string_view file)
 /// A file that the game reads at the start, of another kind: the game has nothing to go on, as without it.
 void refuse(const std::string& file, std::string_view why)
 {
-    if (const Ref<Resource> resource = DVE::resourceManager().getResource(file, classOf<XMLResource>()))
+    const Class* kind = ResourceBundle::kindOfFile(file);
+    if (const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr)
         resource->reportUnusable(why);
     cannotRead(file);
 }
@@ -67,18 +69,31 @@ bool cannotUse(const std::string& file)
     return resource && (resource->didFail() || resource->provedUnusable());
 }
 
-/// Why the atlas's picture, if both its files loaded, cannot be cut as its frame list says.
-std::optional<std::string> misfitOf(const Atlas& atlas)
+/// Whether the atlas's picture, if both its files loaded, holds the frames of its list; said once if not. The
+/// sheets are cut only once there is a GPU context, which may come after the level.
+bool holdsItsFrames(const Atlas& atlas)
 {
-    const auto picture = DVE::resourceManager().getResource(atlas.picture, classOf<ImageResource>());
+    const auto picture =
+        DVE::resourceManager().getResource(atlas.picture, classOf<ImageResource>()).as<ImageResource>();
     const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
-    const auto* pixels = picture ? static_cast<ImageResource&>(*picture).bitmapData().get() : nullptr;
-    if (!pixels || !list || !list->isLoaded())
+    if (!picture || !picture->bitmapData() || !list || !list->isLoaded())
+        return true;
+    return SpriteSheetComponent::imageHoldsFrameList(*picture, static_cast<JSONResource&>(*list),
+                                                     picture->size());
+}
+
+/// How many frames the atlas's list holds, if it loaded.
+std::optional<int> framesListed(const Atlas& atlas)
+{
+    const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
+    if (!list || !list->isLoaded())
         return std::nullopt;
-    const auto shortfall =
-        TexturePackerSheetDivider::shortfallOf(static_cast<JSONResource&>(*list), pixels->rect().size());
-    return shortfall ? std::optional(fmt::format("{} {}", inAssetFolder(atlas.picture), *shortfall))
-                     : std::nullopt;
+    const auto divider = makeRef<TexturePackerSheetDivider>();
+    divider->setResource(list.as<JSONResource>());
+    const int listed = divider->frameCount();
+    // It stops listening to the list.
+    divider->destroy();
+    return listed;
 }
 
 } // namespace
@@ -178,12 +193,19 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
             if (level && !TemplateManager::holdsThings(level->XMLData()))
                 return refuse(file, "It holds no sceneView, entity, template or group.");
         }
-    for (const Atlas& atlas : atlasesARunNeeds())
-        if (const auto misfit = misfitOf(atlas))
-            return cannotStart(*misfit);
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotRead(file);
+    for (const Atlas& atlas : atlasesARunNeeds()) {
+        if (!holdsItsFrames(atlas))
+            return cannotRead(atlas.picture);
+        // A list cut short, or with a frame taken out, would show frame 0 in the place of every frame past
+        // its end, and each later frame in the place of the one before it.
+        if (const auto listed = framesListed(atlas); listed && *listed < atlas.framesDrawn)
+            return refuse(atlas.frameList,
+                          fmt::format("It lists {} frames, and the game shows frames 0 to {}.", *listed,
+                                      atlas.framesDrawn - 1));
+    }
 }
 
 void BaseGame::onGlobalObjectLoaded(Resource& resource)

@@ -173,6 +173,10 @@ TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
 
 TEST_P(TextTest, APageThatDoesNotHoldItsGlyphsIsNamedOnceAndTheTextDrawsNothing)
 {
+    // Each font below names the face of one that another text has made already.
+    showText(blocksFont + "<text>A</text>");
+    EXPECT_THAT(nextPicture(), Shows({"WW.", "WW."}, 2));
+    entity->destroy();
     // The page is 8 by 4 pixels, and "B" reaches its right and its bottom edge.
     std::string declaringItsPage(sampleFontXml);
     declaringItsPage.replace(declaringItsPage.find("<common "), 8, R"(<common scaleW="16" scaleH="4" )");

@@ -137,11 +137,23 @@ levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
 # A picture too small for what its file places on it: an atlas's ends the game, naming the picture and its frame
-# list; a font's is named once, also with --dev, and its texts show as without the picture.
+# list; a font's is named once, also with --dev, and its texts show as without the picture. So does a frame list
+# that holds fewer frames than the game shows.
 rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
 convert -size 1x1 xc:red PNG32:"$work/assets/ATLAS_ONE.png"
-check 1 "Quillmoor cannot start: ATLAS_ONE.png in $work/assets is 1x1 pixels, too small for the frames that \
+check 1 "The file $work/assets/ATLAS_ONE.png cannot be used: It is 1x1 pixels, too small for the frames that \
 ATLAS_ONE.json names, which need 2044x1004." drive 'frames 60' --assets "$work/assets"
+rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+python3 - "$work/assets/ATLAS_ONE.json" <<'EOF'
+import json, sys
+with open(sys.argv[1]) as read:
+    atlas = json.load(read)
+atlas["frames"] = atlas["frames"][:60]
+with open(sys.argv[1], "w") as written:
+    json.dump(atlas, written, indent=2)
+EOF
+check 1 "The file $work/assets/ATLAS_ONE.json cannot be used: It lists 60 frames, and the game shows frames 0 to \
+122." drive 'frames 60' --assets "$work/assets" --dev
 rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
 convert -size 1x1 xc:red PNG32:"$work/assets/score.png"
 check ok "score.png cannot be used: It is 1x1 pixels, too small for the glyphs that score.fnt places on it, which \

@@ -43,6 +43,18 @@ void appendGroup(const dve::XmlNode& level, const char* name, const Templates& m
     }
 }
 
+/// What the sprites show of them is left to find.
+std::vector<Atlas> atlasFiles()
+{
+    // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
+    // follow the title page: without it there is nothing to steer, and nothing to press once paused. The
+    // second holds the obstacles, which would end a run unseen.
+    std::vector<Atlas> atlases;
+    for (const std::string atlas : {atlasOne, atlasTwo})
+        atlases.push_back({atlas, atlas + ".png", atlas + ".json"});
+    return atlases;
+}
+
 } // namespace
 
 Templates placedTemplates()
@@ -73,19 +85,23 @@ Templates spawnedTemplates()
 
 std::vector<Atlas> atlasesARunNeeds()
 {
-    // The first atlas holds the birds, the pickups, the throw button and every button of the overlays that
-    // follow the title page: without it there is nothing to steer, and nothing to press once paused. The
-    // second holds the obstacles, which would end a run unseen.
-    std::vector<Atlas> atlases;
-    for (const std::string atlas : {atlasOne, atlasTwo})
-        atlases.push_back({atlas + ".png", atlas + ".json"});
+    std::vector<Atlas> atlases = atlasFiles();
+    std::map<std::string, int> framesDrawn;
+    for (const Templates& templates : {placedTemplates(), spawnedTemplates()})
+        for (const Template& description : templates)
+            if (const auto frame = description.lastFrame()) {
+                int& drawn = framesDrawn[frame->atlas];
+                drawn = std::max(drawn, frame->index + 1);
+            }
+    for (Atlas& atlas : atlases)
+        atlas.framesDrawn = framesDrawn[atlas.name];
     return atlases;
 }
 
 std::vector<std::string> filesARunNeeds()
 {
     std::vector<std::string> files;
-    for (const Atlas& atlas : atlasesARunNeeds())
+    for (const Atlas& atlas : atlasFiles())
         files.insert(files.end(), {atlas.picture, atlas.frameList});
     return files;
 }

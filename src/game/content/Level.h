@@ -12,8 +12,12 @@ Templates spawnedTemplates();
 
 /// A picture and the frame list that says where each frame lies on it.
 struct Atlas {
+    /// As sprites name it.
+    std::string name;
     std::string picture;
     std::string frameList;
+    /// Sprites name their frames by number, so a list needs at least as many as the sprites reach.
+    int framesDrawn = 0;
 };
 
 /// The atlases without which a run cannot be played at all.

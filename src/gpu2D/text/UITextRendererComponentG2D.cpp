@@ -129,22 +129,26 @@ void UITextRendererComponentG2D::buildFontObject()
 const GpuFont* UITextRendererComponentG2D::acquireFont()
 {
     GpuFontRegistry& fonts = GpuFontRegistry::instance();
-    if (const GpuFont* font = fonts.find(fontName()))
+    // A text that sets its glyphs has had its files looked over already: a change of its text reads nothing.
+    if (const GpuFont* font = glyphField() ? fonts.find(fontName()) : nullptr)
         return font;
     auto description = readFontDescription();
     if (!description)
         return nullptr;
-    const std::string face = description->face();
-    if (!fonts.find(face)) {
-        const auto page = ResourceTextureManagerG2D::getTextureForResource(fontImage());
-        if (page && !pageHoldsGlyphs(*description, page->source().pixels().rect().size())) {
-            page->dispose();
-            return nullptr;
-        }
+    // The texture holds the page as the file had it, also when an embedded file has let its pixels go.
+    const auto page = ResourceTextureManagerG2D::getTextureForResource(fontImage());
+    if (!pageHoldsGlyphs(*description, page ? &page->source().pixels() : nullptr)) {
         if (page)
-            fonts.add(face, makeRef<GpuFont>(page, std::move(*description)));
+            page->dispose();
+        return nullptr;
     }
-    setFontName(face);
+    const std::string face = description->face();
+    if (!fonts.find(fontName()) && !fonts.find(face))
+        fonts.add(face, makeRef<GpuFont>(page, std::move(*description)));
+    else
+        page->dispose();
+    if (!fonts.find(fontName()))
+        setFontName(face);
     return fonts.find(fontName());
 }
 

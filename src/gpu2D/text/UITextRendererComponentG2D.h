@@ -45,7 +45,8 @@ protected:
 private:
     /// `gpuObject`, if it sets a bitmap font.
     GpuTextField* glyphField() const { return dynamic_cast<GpuTextField*>(gpuObject.get()); }
-    /// The font that is registered under `fontName`, or else that of the files. Null if they are of no use.
+    /// The font that is registered under `fontName`, or else that of the files. Null if the files are of no
+    /// use, whichever font it would be.
     const GpuFont* acquireFont();
     void createGlyphField(const GpuFont& font);
 

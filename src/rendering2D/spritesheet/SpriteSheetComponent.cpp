@@ -235,18 +235,25 @@ bool SpriteSheetComponent::imageHoldsFrameList()
         return false;
     // A grid may well reach past the image; a frame list says where each picture lies.
     const auto* list = dynamic_cast<TexturePackerSheetDivider*>(_divider.get());
-    const auto shortfall = list && list->resource()
-                               ? TexturePackerSheetDivider::shortfallOf(*list->resource(), imageSize())
-                               : std::nullopt;
-    if (!shortfall)
+    if (!list || !list->resource())
         return true;
+    if (_image)
+        return imageHoldsFrameList(*_image, *list->resource(), imageSize());
     // Pixels given without a file are cut as far as they reach, once for each sheet, as a grid's are.
-    if (!_image) {
+    if (const auto shortfall = TexturePackerSheetDivider::shortfallOf(*list->resource(), imageSize()))
         Logger::warn(this, "cutFrames", "The image {}.", *shortfall);
-        return true;
-    }
-    _image->reportUnusable(fmt::format("It {}.", *shortfall));
-    return false;
+    return true;
+}
+
+bool SpriteSheetComponent::imageHoldsFrameList(const ImageResource& image, const JSONResource& list,
+                                               Point size)
+{
+    if (image.provedUnusable())
+        return false;
+    const auto shortfall = TexturePackerSheetDivider::shortfallOf(list, size);
+    if (shortfall)
+        image.reportUnusable(fmt::format("It {}.", *shortfall));
+    return !shortfall;
 }
 
 void SpriteSheetComponent::releaseSource()

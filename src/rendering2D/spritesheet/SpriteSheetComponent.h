@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/resource/ImageResource.h"
+#include "engine/resource/JSONResource.h"
 #include "engine/resource/ResourceRequest.h"
 #include "rendering2D/spritesheet/CachingSpriteSheet.h"
 
@@ -32,6 +33,10 @@ public:
     /// From the next build on these are the frames, and nothing is cut or shared.
     void initializeFromBitmapDataArray(const std::vector<Ref<BitmapData>>& bitmaps);
 
+    /// Whether an image file of `size` pixels holds every frame that the loaded list names. One that does not
+    /// cannot be drawn as the list means it: it is said once, and every sheet cuts it into nothing.
+    static bool imageHoldsFrameList(const ImageResource& image, const JSONResource& list, Point size);
+
 protected:
     static FrameCache& imageFrameCache();
 
@@ -45,8 +50,7 @@ protected:
     std::optional<FrameList> dividedFrames();
     /// Cuts every frame that the divider names. The result need not go into the cache.
     virtual Ref<CachedFramesData> cutFrames();
-    /// Whether the image may be cut by its divider. An image file that does not hold every frame that a frame
-    /// list names cannot be drawn as the list means it, so it is cut into nothing, and said once.
+    /// Whether the image may be cut by its divider.
     bool imageHoldsFrameList();
     bool hasGivenBitmaps() const { return _forcedBitmaps.has_value(); }
 

@@ -203,14 +203,17 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
     }
 }
 
-bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, Point pageSize)
+bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, const BitmapData* page)
 {
-    const auto shortfall = pictureShortfall(
-        pageSize, font.pageExtent(), fmt::format("the glyphs that {} places on it", _fontData->filename()));
-    if (!shortfall)
+    const auto shortfall =
+        page ? pictureShortfall(page->rect().size(), font.pageExtent(),
+                                fmt::format("the glyphs that {} places on it", _fontData->filename()))
+             : std::nullopt;
+    if (page && !shortfall)
         return true;
     _isFontMalformed = true;
-    _fontImage->reportUnusable(fmt::format("It {}.", *shortfall));
+    if (shortfall)
+        _fontImage->reportUnusable(fmt::format("It {}.", *shortfall));
     return false;
 }
 
@@ -218,18 +221,15 @@ void UITextRendererComponent::buildFontObject()
 {
     if (_bitmapText || !areFontFilesLoaded() || !_fontImage->bitmapData())
         return;
+    const BitmapData& page = *_fontImage->bitmapData();
     const auto description = readFontDescription();
-    if (!description)
+    if (!description || !pageHoldsGlyphs(*description, &page))
         return;
     auto& fonts = Runtime::get<BitmapFonts>().byFace;
     auto font = fonts.find(description->face());
-    if (font == fonts.end()) {
-        const BitmapData& page = *_fontImage->bitmapData();
-        if (!pageHoldsGlyphs(*description, page.rect().size()))
-            return;
-        // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
+    // A copy of the page, because the resource disposes its pixels when it is updated or unloaded.
+    if (font == fonts.end())
         font = fonts.emplace(description->face(), makeRef<BitmapFont>(*description, page.clone())).first;
-    }
     _bitmapText = makeRef<BitmapText>(font->second);
     setFontName(description->face());
 }

@@ -83,9 +83,10 @@ protected:
     bool areFontFilesLoaded() const;
     /// Needs loaded files. A malformed description gives none, and is reported once.
     std::optional<FontDescription> readFontDescription();
-    /// Whether a page of that size holds the font's glyphs. One that does not is said once, and the font is
-    /// then given up as a malformed one is.
-    bool pageHoldsGlyphs(const FontDescription& font, Point pageSize);
+    /// Whether the page holds the font's glyphs. One that does not is said once, and the font is then given
+    /// up as a malformed one is; without a page it is given up unsaid, since whatever failed it said so. Each
+    /// text asks this of its own page before it takes a font of the same face that another text made.
+    bool pageHoldsGlyphs(const FontDescription& font, const BitmapData* page);
     /// `size` times `scale`.
     Point boxSize() const;
     /// Makes it the size of the renderer and of its entity.

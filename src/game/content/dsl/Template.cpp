@@ -127,6 +127,8 @@ void Template::body(const Placement& placement, const Collider& collider)
 Datum& Template::sprite(Frame frame, const Look& look)
 {
     const std::string atlas = frame.atlas;
+    _atlas = frame.atlas;
+    _lastFrame = std::max(_lastFrame, frame.index);
     component(ownSheet.component, "com.dorvik.gpu2D.spritesheet.SpriteSheetComponentG2D")
         .with("cached", true)
         .with("center", look.pivot)
@@ -210,6 +212,13 @@ void Template::animations(const std::string& name, const char* defaultName,
                             .with("defaultAnimation", defaultName);
     for (const Animation& animation : animations)
         controller["animations"].with(animation.name, animationOf(animation));
+    for (const Animation& animation : animations)
+        _lastFrame = std::max(_lastFrame, animation.lastFrame);
+}
+
+std::optional<Frame> Template::lastFrame() const
+{
+    return _atlas ? std::optional<Frame>({_atlas, _lastFrame}) : std::nullopt;
 }
 
 Datum& Template::component(const std::string& name, const std::string& type)

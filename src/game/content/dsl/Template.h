@@ -4,6 +4,7 @@
 #include "game/content/dsl/Settings.h"
 
 #include <map>
+#include <optional>
 
 namespace quillmoor {
 
@@ -46,6 +47,8 @@ public:
     /// Plays frames of the sprite's atlas.
     void animations(const std::string& name, const char* defaultName,
                     const std::vector<Animation>& animations);
+    /// The last frame of its atlas that the sprite shows, first or in an animation; none without a sprite.
+    std::optional<Frame> lastFrame() const;
 
     /// Any other component.
     Datum& component(const std::string& name, const std::string& type);
@@ -65,6 +68,8 @@ private:
 
     std::string _name;
     bool _ignoresTimeScale;
+    const char* _atlas = nullptr;
+    int _lastFrame = 0;
     std::string _spatialName;
     Placement _placement;
     std::map<std::string, Datum, TickOrder> _components;
