@@ -4,7 +4,7 @@
 
 #include "Finding.h"
 #include "foundation/geometry/Geometry.h"
-#include "platform/display/PictureExtent.h"
+#include "platform/display/TooSmallPicture.h"
 
 #include <string_view>
 
@@ -23,7 +23,7 @@ inline void expectOnPicture(std::string_view part, const Rectangle& area, Point 
 /// The least picture that is said to hold the parts must hold them.
 inline void expectHeld(Point extent, std::string_view picture, std::string_view parts)
 {
-    if (const auto shortfall = pictureShortfall(extent, extent, parts))
+    if (const auto shortfall = tooSmallPictureMessage(extent, extent, parts))
         finding(fmt::format("The least {} that holds {} {}.", picture, parts, *shortfall));
 }
 

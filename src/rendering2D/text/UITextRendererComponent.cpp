@@ -2,7 +2,7 @@
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
-#include "platform/display/PictureExtent.h"
+#include "platform/display/TooSmallPicture.h"
 #include "rendering2D/WholePixels.h"
 
 #include <map>
@@ -205,7 +205,7 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
 
 bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, Point pageSize)
 {
-    const auto shortfall = pictureShortfall(
+    const auto shortfall = tooSmallPictureMessage(
         pageSize, font.pageExtent(), fmt::format("the glyphs that {} places on it", _fontData->filename()));
     if (!shortfall)
         return true;
