@@ -2,7 +2,6 @@
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
-#include "platform/display/TooSmallPicture.h"
 #include "rendering2D/WholePixels.h"
 
 #include <map>
@@ -205,8 +204,8 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
 
 bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, Point pageSize)
 {
-    const auto shortfall = tooSmallPictureMessage(
-        pageSize, font.pageExtent(), fmt::format("the glyphs that {} places on it", _fontData->filename()));
+    const auto shortfall = font.tooSmallPageMessage(
+        pageSize, fmt::format("the glyphs that {} places on it", _fontData->filename()));
     if (!shortfall)
         return true;
     _isFontMalformed = true;
