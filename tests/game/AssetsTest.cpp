@@ -1,6 +1,7 @@
 #include "drive/GameRig.h"
 #include "foundation/Strings.h"
 #include "foundation/markup/Json.h"
+#include "game/EmbeddedResources.h"
 #include "platform/audio/SoundSamples.h"
 #include "platform/display/ImageCodec.h"
 #include "platform/text/FontDescription.h"
@@ -142,8 +143,15 @@ TEST_F(AssetsTest, EachFrameOfAnAnimationDiffersFromTheNext)
 
 TEST_F(AssetsTest, PagesAreOpaqueAndCoverTheDesignSize)
 {
-    for (const std::string page : {"FrontPage", "Hows", "Tips", "Default-Landscape"}) {
-        const auto picture = decodeImage(assets.read(page + ".png"));
+    // The launch picture is compiled into the program.
+    const ByteSpan launch = launchPictureFile();
+    const std::pair<std::string, Bytes> pages[] = {
+        {"FrontPage", assets.read("FrontPage.png")},
+        {"Hows", assets.read("Hows.png")},
+        {"Tips", assets.read("Tips.png")},
+        {"the launch picture", Bytes(launch.begin(), launch.end())}};
+    for (const auto& [page, file] : pages) {
+        const auto picture = decodeImage(file);
         EXPECT_EQ(picture->rect().size(), (Point{1920, 1080})) << page;
         EXPECT_FALSE(picture->transparent()) << page;
     }

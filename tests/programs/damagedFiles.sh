@@ -41,8 +41,6 @@ play() {
 for how in cut scramble; do
     for original in "$bin"/../assets/*.* "$bin"/../assets/levels/*; do
         name=$(basename "$original")
-        # The launch picture is compiled into the program.
-        [[ $name != Default-Landscape.png ]] || continue
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
         damage "$how" "$work/assets/${original#"$bin/../assets/"}"
         play "$name" "$how"

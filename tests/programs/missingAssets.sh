@@ -12,7 +12,6 @@ failures=0
 # What the game does without each file. The first atlas holds the birds, the pickups, the throw button and every
 # button of the pause and game-over overlays: without it there is nothing to steer and nothing to press. The second
 # holds the obstacles, which would end a run unseen. Without its descriptors or its level there is nothing to show.
-# The launch picture is compiled into the program, and the file is never read.
 declare -A without=(
     [ATLAS_ONE.png]=ends [ATLAS_ONE.json]=ends [ATLAS_TWO.png]=ends [ATLAS_TWO.json]=ends
     [levels/GlobalsDescriptor.xml]=ends [levels/LevelsDescriptor.xml]=ends [levels/level0.dvelevel]=ends
@@ -21,7 +20,6 @@ declare -A without=(
     [BeatUp.fnt]=plays [BeatUp.png]=plays [Track.fnt]=plays [Track.png]=plays [score.fnt]=plays [score.png]=plays
     [HooRaaay.mp3]=plays [SnowFlake.mp3]=plays [SoftButton.mp3]=plays [StokedFriend.mp3]=plays [TheGnar.mp3]=plays
     [WooHoo.mp3]=plays
-    [Default-Landscape.png]=unread
 )
 
 assets=$bin/../assets
@@ -144,7 +142,7 @@ try() {
             problem="logged a line more than a hundred times"
         fi
         ;;
-    unread | drawn)
+    drawn)
         if ((status != 0)) || grep -qv '^MESSAGE: ' "$run/err"; then
             problem="did not play without a word (status $status)"
         fi

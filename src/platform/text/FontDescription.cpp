@@ -2,6 +2,7 @@
 
 #include "foundation/Strings.h"
 #include "platform/display/BitmapData.h"
+#include "platform/display/TooSmallPicture.h"
 
 #include <cmath>
 
@@ -102,6 +103,11 @@ FontDescription FontDescription::parse(std::string_view file)
     if (isTextForm(file))
         throw FormatError("It is a bitmap font in the text form, and only the XML form is read.");
     return FontDescription(XmlNode::parse(file));
+}
+
+std::optional<std::string> FontDescription::tooSmallPageMessage(Point size, std::string_view glyphs) const
+{
+    return tooSmallPictureMessage(size, _pageExtent, glyphs);
 }
 
 const Glyph* FontDescription::glyph(char32_t character) const

@@ -29,8 +29,9 @@ public:
     /// The size at which glyphs are drawn unscaled.
     double size() const { return _size; }
     double lineHeight() const { return _lineHeight; }
-    /// The least size of a page image that holds every glyph, and the page size that the file declares.
-    Point pageExtent() const { return _pageExtent; }
+    /// What to say of a page image of `size` pixels that is smaller than the file declares or cannot hold
+    /// every glyph: "is 1x1 pixels, too small for GLYPHS, which need 512x64". Nothing if it will do.
+    std::optional<std::string> tooSmallPageMessage(Point size, std::string_view glyphs) const;
 
     /// Null for a character that the font lacks.
     const Glyph* glyph(char32_t character) const;

@@ -2,7 +2,6 @@
 
 #include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
-#include "platform/display/PictureExtent.h"
 #include "rendering2D/WholePixels.h"
 
 #include <map>
@@ -206,8 +205,8 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
 bool UITextRendererComponent::pageHoldsGlyphs(const FontDescription& font, const BitmapData* page)
 {
     const auto shortfall =
-        page ? pictureShortfall(page->rect().size(), font.pageExtent(),
-                                fmt::format("the glyphs that {} places on it", _fontData->filename()))
+        page ? font.tooSmallPageMessage(page->rect().size(),
+                                        fmt::format("the glyphs that {} places on it", _fontData->filename()))
              : std::nullopt;
     if (page && !shortfall)
         return true;

@@ -22,7 +22,9 @@ Ref<DVGroup> groupNamed(const std::string& name)
     return group;
 }
 
-bool isThing(const XmlNode& element)
+/// Whether a child of a level file's root is one of the kinds of description that the file files under its
+/// name; the file's other children are skipped.
+bool isNamedDescription(const XmlNode& element)
 {
     constexpr std::array<std::string_view, 6> kinds = {"sceneView", "entity",          "template",
                                                        "group",     "objectReference", "file"};
@@ -79,7 +81,7 @@ int TemplateManager::addAllXML(const XmlNode& root, const std::string& identifie
     const int version = toInt32(stringToNumber(root.attribute("version")));
     int count = 0;
     for (const XmlNode& element : root.children()) {
-        if (isThing(element)) {
+        if (isNamedDescription(element)) {
             addXML(element, identifier, version);
             ++count;
         }
@@ -89,7 +91,7 @@ int TemplateManager::addAllXML(const XmlNode& root, const std::string& identifie
 
 bool TemplateManager::holdsThings(const XmlNode& root)
 {
-    return std::ranges::any_of(root.children(), isThing);
+    return std::ranges::any_of(root.children(), isNamedDescription);
 }
 
 void TemplateManager::addXML(const XmlNode& element, const std::string& identifier, int version)

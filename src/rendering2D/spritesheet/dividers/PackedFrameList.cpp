@@ -1,6 +1,7 @@
 #include "rendering2D/spritesheet/dividers/PackedFrameList.h"
 
 #include "foundation/values/Array.h"
+#include "platform/display/TooSmallPicture.h"
 
 namespace dve {
 
@@ -82,13 +83,14 @@ PackedFrameList parsePackedFrameList(const Value& document)
     return frames;
 }
 
-Point pictureExtent(const PackedFrameList& frames)
+std::optional<std::string> tooSmallPictureMessage(const PackedFrameList& frames, Point size,
+                                                  std::string_view content)
 {
-    Point extent;
+    Point needed;
     for (const CoordinateDataVO& frame : frames)
-        extent = {std::max(extent.x, frame.frameBounds.right()),
-                  std::max(extent.y, frame.frameBounds.bottom())};
-    return extent;
+        needed = {std::max(needed.x, frame.frameBounds.right()),
+                  std::max(needed.y, frame.frameBounds.bottom())};
+    return tooSmallPictureMessage(size, needed, content);
 }
 
 std::string removeFileExtension(const std::string& text)

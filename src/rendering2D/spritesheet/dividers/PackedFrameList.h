@@ -25,8 +25,10 @@ using PackedFrameList = std::vector<CoordinateDataVO>;
 /// Reads the array "frames" of a JSON document; a `FormatError` if anything that a frame needs is amiss.
 PackedFrameList parsePackedFrameList(const Value& document);
 
-/// The least size of a picture that holds every frame, as it is stored.
-Point pictureExtent(const PackedFrameList& frames);
+/// What to say of a picture of `size` pixels that cannot hold every frame as it is stored, a rotated one
+/// turned: "is 1x1 pixels, too small for CONTENT, which need 4x2". Nothing if it holds them all.
+std::optional<std::string> tooSmallPictureMessage(const PackedFrameList& frames, Point size,
+                                                  std::string_view content);
 
 /// The text up to its first full stop.
 std::string removeFileExtension(const std::string& text);

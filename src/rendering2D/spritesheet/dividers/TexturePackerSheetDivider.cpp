@@ -3,7 +3,6 @@
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
 #include "foundation/Runtime.h"
-#include "platform/display/PictureExtent.h"
 #include "rendering2D/spritesheet/ISpriteSheet.h"
 
 #include <unordered_map>
@@ -162,8 +161,8 @@ bool TexturePackerSheetDivider::isFrameAreaRotated(int index) const
 
 std::optional<std::string> TexturePackerSheetDivider::shortfallOf(const JSONResource& list, Point size)
 {
-    const Point extent = pictureExtent(*Runtime::get<FrameListCache>().framesOf(list));
-    return pictureShortfall(size, extent, fmt::format("the frames that {} names", list.filename()));
+    return tooSmallPictureMessage(*Runtime::get<FrameListCache>().framesOf(list), size,
+                                  fmt::format("the frames that {} names", list.filename()));
 }
 
 Ref<ISpriteSheetDivider> TexturePackerSheetDivider::clone() const
