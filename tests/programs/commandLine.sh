@@ -136,6 +136,19 @@ levels/LevelsDescriptor.xml|levels/GlobalsDescriptor.xml
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
+# With --dev, a font, a font's picture, a sound or a picture that is missing is named once however many things
+# use it, by one line, and each line of the log is said once, through a tour that catches flakes.
+sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
+for file in score.fnt score.png SnowFlake.mp3 FrontPage.png; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    rm "$work/assets/$file"
+    check ok "Resource ./$file failed to load" "$bin/quillmoor-drive" --dev --assets "$work/assets" "$work/tour.drive"
+    [[ $(grep -c "$work/assets/$file" "$work/err") == 1 && -z $(sort "$work/err" | uniq -d) ]] || {
+        echo "Without $file the game did not say each line once, naming it once:" &&
+            sort "$work/err" | uniq -c | sort -rn | head && failures=$((failures + 1))
+    }
+done
+
 # A picture too small for what its file places on it: an atlas's ends the game, naming the picture and its frame
 # list; a font's is named once, also with --dev, and its texts show as without the picture.
 rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"

@@ -135,13 +135,13 @@ try() {
         fi
         ;;
     plays)
-        # The one line names the file where it was looked for. The log of --dev may name it too, once for each
-        # thing that asks for it, but not in every frame.
-        if ((status != 0)) || [[ $(said "$run/err" | wc -l) != 1 ]] || ! said "$run/err" | grep -qF "$run/assets/$name"
-        then
+        # One line names the file where it was looked for: the log's, with --dev, or else the report. Every thing
+        # that asks for the file meets its fault, and the log says that once too.
+        if ((status != 0)) || [[ $(grep -cF "$run/assets/$name" "$run/err") != 1 ]] ||
+            { [[ -z $dev ]] && [[ $(said "$run/err" | wc -l) != 1 ]]; }; then
             problem="did not play with one error that names it (status $status)"
-        elif [[ -n $dev ]] && sort "$run/err" | uniq -c | awk '$1 > 100 { found = 1 } END { exit !found }'; then
-            problem="logged a line more than a hundred times"
+        elif [[ -n $(sort "$run/err" | uniq -d) ]]; then
+            problem="said a line more than once"
         fi
         ;;
     unread | drawn)
