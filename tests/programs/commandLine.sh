@@ -117,22 +117,31 @@ check ok Tips.png drive 'frames 60' --assets "$work/assets"
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
+# A file that was read but cannot be used is named by its whole path; one that is missing, where it was looked for.
 for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png \
     ATLAS_TWO.json; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     truncate -s 50 "$work/assets/$file"
-    check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
+    check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets"
+    rm "$work/assets/$file"
+    check fails "cannot start: it could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
-# Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used.
+# Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used,
+# and with --dev too the game's last word is why it ends. The log names each tag that it did not expect once.
 while IFS='|' read -r file other; do
-    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-    cp "$bin/../assets/$other" "$work/assets/$file"
-    check 1 "The file $work/assets/$file cannot be used" drive 'frames 60' --assets "$work/assets"
-    [[ $(tail -n 1 "$work/err") == "Quillmoor cannot start: it could not read $file in $work/assets." ]] ||
-        { echo "With $other as $file the game did not end naming it." && failures=$((failures + 1)); }
+    for dev in "" --dev; do
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        cp "$bin/../assets/$other" "$work/assets/$file"
+        check 1 "The file $work/assets/$file cannot be used" drive 'frames 60' --assets "$work/assets" $dev
+        [[ $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $work/assets/$file." ]] ||
+            { echo "With $other as $file ${dev:+and $dev }the game did not end naming it." && failures=$((failures + 1)); }
+        [[ -z $(sort "$work/err" | uniq -d) ]] ||
+            { echo "With $other as $file ${dev:+and $dev }a line was said twice." && failures=$((failures + 1)); }
+    done
 done <<'EOF'
 levels/GlobalsDescriptor.xml|score.fnt
 levels/LevelsDescriptor.xml|levels/GlobalsDescriptor.xml
+levels/LevelsDescriptor.xml|levels/level0.dvelevel
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 

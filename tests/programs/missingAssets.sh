@@ -128,8 +128,13 @@ try() {
     status=$?
     case $(outcome "$form" "$name") in
     ends)
-        # The log of --dev may go on after the game's last word.
-        if ((status != 1)) || [[ -s $run/out ]] || [[ $(said "$run/err" | tail -n 1) != *"cannot start"*"$name"* ]]
+        # The last word, with --dev too, is why: a file that was read is one that cannot be used.
+        case $form in
+        missing | folder | unreadable) why="it could not read $name in $run/assets." ;;
+        1x1) why="$name in $run/assets" ;;
+        *) why="it cannot use $run/assets/$name." ;;
+        esac
+        if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != "Quillmoor cannot start: "*"$why"* ]]
         then
             problem="did not end at the start, naming it (status $status)"
         fi

@@ -163,5 +163,17 @@ TEST_F(LevelTest, AWrittenDescriptorReadsBackTheSame)
     EXPECT_EQ(levels.levelCount(), 3);
 }
 
+TEST_F(LevelTest, AFileOfAnotherKindReadAsTheDescriptorNamesEachUnknownTagOnce)
+{
+    levels.deserialize(
+        XmlNode::parse("<things><template><component/><component/><resource/></template>"
+                       "<entity><component/><resource/><file filename='kept.dvelevel'/></entity>"
+                       "</things>"));
+    expectProblems("Encountered unknown tag component in level description.",
+                   "Encountered unknown tag resource in level description.");
+    EXPECT_EQ(*levels.getlevelFiles(0), std::vector<std::string>{"kept.dvelevel"});
+    settle();
+}
+
 } // namespace
 } // namespace dve::test
