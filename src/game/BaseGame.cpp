@@ -19,6 +19,8 @@
 #include "game/screens/GameScreen.h"
 #include "game/screens/SplashScreen.h"
 #include "platform/io/AssetFolder.h"
+#include "platform/io/Files.h"
+#include "platform/io/PendingLoad.h"
 #include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 #include "rendering2D/spritesheet/SpriteSheetComponent.h"
@@ -47,9 +49,16 @@ std::string inAssetFolder(std::string_view file)
     return fmt::format("{} in {}", file, AssetFolder::instance().path.string());
 }
 
-void cannotRead(std::string_view file)
+/// A file that cannot be read is named where the game looked for it; one that was read, however damaged, by
+/// the whole path, as the report of what is wrong with it names it.
+void cannotStartWithout(const std::string& file)
 {
-    cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
+    try {
+        AssetFolder::instance().read(file);
+    } catch (const IOError&) {
+        return cannotStart(fmt::format("it could not read {}", inAssetFolder(file)));
+    }
+    cannotStart(fmt::format("it cannot use {}", placeOf(file)));
 }
 
 /// A file that the game reads at the start, of another kind: the game has nothing to go on, as without it.
@@ -58,7 +67,7 @@ void refuse(const std::string& file, std::string_view why)
     const Class* kind = ResourceBundle::kindOfFile(file);
     if (const Ref<Resource> resource = kind ? DVE::resourceManager().getResource(file, *kind) : nullptr)
         resource->reportUnusable(why);
-    cannotRead(file);
+    cannotStartWithout(file);
 }
 
 /// Whether the level asked for the file, of the kind that its name gives, and could not load it or use it.
@@ -150,7 +159,7 @@ void BaseGame::loadGlobals()
         Diagnostics::guard([&] { onGlobalObjectLoaded(descriptor); });
         loadLevelDescriptor();
     };
-    const auto onFailed = [] { cannotRead(globalsDescriptor); };
+    const auto onFailed = [] { cannotStartWithout(globalsDescriptor); };
     const auto descriptor =
         DVE::resourceManager().load<XMLResource>(globalsDescriptor, {this, onLoaded}, {this, onFailed});
     if (descriptor && descriptor->isLoaded())
@@ -160,18 +169,18 @@ void BaseGame::loadGlobals()
 void BaseGame::loadLevelDescriptor()
 {
     LevelManager& levels = DVE::levelManager();
-    levels.addEventListener(LevelEvent::READY_EVENT, {this, &BaseGame::onLevelsReady});
     levels.addEventListener(LevelEvent::LEVEL_LOADED_EVENT, {this, &BaseGame::onFirstLevelLoaded});
     levels.load(levelsDescriptor, firstLevel);
-    // The level manager only logs that it could not read its descriptor.
-    const auto onFailed = [] { cannotRead(levelsDescriptor); };
-    DVE::resourceManager().load<XMLResource>(levelsDescriptor, {}, {this, onFailed});
+    // The level manager only logs that it could not read its descriptor. Asked after it, these callbacks run
+    // after its own, which reads the levels and says how many: the game's last word is why it ends.
+    const auto onFailed = [] { cannotStartWithout(levelsDescriptor); };
+    DVE::resourceManager().load<XMLResource>(levelsDescriptor, {this, &BaseGame::onLevelsRead},
+                                             {this, onFailed});
 }
 
-void BaseGame::onLevelsReady(LevelEvent& /*event*/)
+void BaseGame::onLevelsRead(Resource& /*descriptor*/)
 {
-    LevelManager& levels = DVE::levelManager();
-    levels.removeEventListener(LevelEvent::READY_EVENT, {this, &BaseGame::onLevelsReady});
+    const LevelManager& levels = DVE::levelManager();
     // The reader takes every element of the root for a level, whatever it is.
     if (const auto* files = levels.getlevelFiles(firstLevel); !files)
         cannotStart(fmt::format("{} describes no level {}", inAssetFolder(levelsDescriptor), firstLevel));
@@ -187,7 +196,7 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
     if (const auto* files = levels.getlevelFiles(event.level))
         for (const std::string& file : *files) {
             if (!DVE::templateManager().hasFile(file))
-                return cannotRead(file);
+                return cannotStartWithout(file);
             const auto level =
                 DVE::resourceManager().getResource(file, classOf<XMLResource>()).as<XMLResource>();
             if (level && !TemplateManager::holdsThings(level->XMLData()))
@@ -195,10 +204,10 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
         }
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
-            return cannotRead(file);
+            return cannotStartWithout(file);
     for (const Atlas& atlas : atlasesARunNeeds()) {
         if (!holdsItsFrames(atlas))
-            return cannotRead(atlas.picture);
+            return cannotStartWithout(atlas.picture);
         // A list cut short, or with a frame taken out, would show frame 0 in the place of every frame past
         // its end, and each later frame in the place of the one before it.
         if (const auto listed = framesListed(atlas); listed && *listed < atlas.framesDrawn)

@@ -39,7 +39,7 @@ private:
     void onGlobalObjectLoaded(dve::Resource& resource);
     /// The game ends when it has no first level to show.
     void loadLevelDescriptor();
-    void onLevelsReady(dve::LevelEvent& event);
+    void onLevelsRead(dve::Resource& descriptor);
     void onFirstLevelLoaded(dve::LevelEvent& event);
 };
 

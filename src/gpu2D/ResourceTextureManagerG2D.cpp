@@ -100,8 +100,11 @@ Ref<Texture> textureOf(ImageResource& resource, bool repeat)
         return Texture::fromCompressed(file->bytes,
                                        {.repeat = repeat, .scale = ResourceManager::scaleFactor()});
     } catch (const FormatError& error) {
-        Logger::error(classOf<ResourceTextureManagerG2D>(), "getTextureForResource",
-                      "Could not make a texture of '{}': {}", resource.location(), error.what());
+        // Every layer that shows the file meets the fault, and the log names it once.
+        if (const std::string complaint =
+                fmt::format("Could not make a texture of '{}': {}", resource.location(), error.what());
+            resource.isNewComplaint(complaint))
+            Logger::error(classOf<ResourceTextureManagerG2D>(), "getTextureForResource", "{}", complaint);
         resource.reportUnusable(error.what());
         return nullptr;
     }

@@ -159,38 +159,44 @@ const std::string unusable = "The file {}/";
 INSTANTIATE_TEST_SUITE_P(
     , StartUpFailureTest,
     testing::Values(
-        StartUpFailure{globals, "<globals", "it could not read " + globals + " in {}",
+        // A file that is missing could not be read; one that was read, however damaged, cannot be used.
+        StartUpFailure{
+            levels, "<levels><level index='0'><file filename='absent.dvelevel'/></level></levels>",
+            "it could not read absent.dvelevel in {}",
+            "Resource absent.dvelevel failed to load with error: Cannot read {}/absent.dvelevel: No "
+            "such file or directory"},
+        StartUpFailure{globals, "<globals", "it cannot use {}/" + globals,
                        "Resource " + globals + " failed to load with error: Cannot decode {}/" + globals +
                            ": Malformed XML in line 1: Error parsing start element tag."},
-        StartUpFailure{levels, "<levels", "it could not read " + levels + " in {}",
+        StartUpFailure{levels, "<levels", "it cannot use {}/" + levels,
                        "Resource " + levels + " failed to load with error: Cannot decode {}/" + levels +
                            ": Malformed XML in line 1: Error parsing start element tag."},
         StartUpFailure{levels, "<levels><level index='1'/></levels>", levels + " in {} describes no level 0"},
-        StartUpFailure{"empty.dvelevel", "<things", "it could not read empty.dvelevel in {}",
+        StartUpFailure{"empty.dvelevel", "<things", "it cannot use {}/empty.dvelevel",
                        "Resource empty.dvelevel failed to load with error: Cannot decode {}/empty.dvelevel: "
                        "Malformed XML in line 1: Error parsing start element tag."},
-        StartUpFailure{globals, fontText, "it could not read " + globals + " in {}",
+        StartUpFailure{globals, fontText, "it cannot use {}/" + globals,
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},
-        StartUpFailure{globals, levelsText, "it could not read " + globals + " in {}",
+        StartUpFailure{globals, levelsText, "it cannot use {}/" + globals,
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},
         StartUpFailure{globals, "<globals><globalObject name='Globals'/></globals>",
-                       "it could not read " + globals + " in {}",
+                       "it cannot use {}/" + globals,
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},
         StartUpFailure{globals,
                        "<globals><globalObject name='Globals'><entity name='Globals'>"
                        "<component name='Data' type='no.Such'/></entity></globalObject></globals>",
-                       "it could not read " + globals + " in {}",
+                       "it cannot use {}/" + globals,
                        unusable + globals +
                            " cannot be used: Its entity holds no data component named Data."},
-        StartUpFailure{levels, globalsText, "it could not read " + levels + " in {}",
+        StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
-        StartUpFailure{levels, levelText, "it could not read " + levels + " in {}",
+        StartUpFailure{levels, levelText, "it cannot use {}/" + levels,
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{
-            "empty.dvelevel", globalsText, "it could not read empty.dvelevel in {}",
+            "empty.dvelevel", globalsText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},
         StartUpFailure{
-            "empty.dvelevel", fontText, "it could not read empty.dvelevel in {}",
+            "empty.dvelevel", fontText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)

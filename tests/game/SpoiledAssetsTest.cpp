@@ -58,7 +58,7 @@ TEST_P(ShortFrameListTest, EndsTheStartNamingTheListAndTheFramesThatTheGameShows
     serveFrames(row.atlas, row.keep);
     const std::string list = fmt::format("{}.json", row.atlas);
     const std::string message =
-        fmt::format("Quillmoor cannot start: it could not read {} in {}.", list, assets.path.string());
+        fmt::format("Quillmoor cannot start: it cannot use {}.", (assets.path / list).string());
     EXPECT_THAT([&] { start(configuration); }, testing::ThrowsMessage<Error>(message));
     EXPECT_THAT(takeReports(),
                 ElementsAre(fmt::format("The file {} cannot be used: It lists {} frames, and the game shows "

@@ -117,24 +117,46 @@ check ok Tips.png drive 'frames 60' --assets "$work/assets"
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
+# A file that was read but cannot be used is named by its whole path; one that is missing, where it was looked for.
 for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png \
     ATLAS_TWO.json; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     truncate -s 50 "$work/assets/$file"
-    check fails "could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
+    check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets"
+    rm "$work/assets/$file"
+    check fails "cannot start: it could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
 done
-# Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used.
+# Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used,
+# and with --dev too the game's last word is why it ends. The log names each tag that it did not expect once.
 while IFS='|' read -r file other; do
-    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-    cp "$bin/../assets/$other" "$work/assets/$file"
-    check 1 "The file $work/assets/$file cannot be used" drive 'frames 60' --assets "$work/assets"
-    [[ $(tail -n 1 "$work/err") == "Quillmoor cannot start: it could not read $file in $work/assets." ]] ||
-        { echo "With $other as $file the game did not end naming it." && failures=$((failures + 1)); }
+    for dev in "" --dev; do
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        cp "$bin/../assets/$other" "$work/assets/$file"
+        check 1 "The file $work/assets/$file cannot be used" drive 'frames 60' --assets "$work/assets" $dev
+        [[ $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $work/assets/$file." ]] ||
+            { echo "With $other as $file ${dev:+and $dev }the game did not end naming it." && failures=$((failures + 1)); }
+        [[ -z $(sort "$work/err" | uniq -d) ]] ||
+            { echo "With $other as $file ${dev:+and $dev }a line was said twice." && failures=$((failures + 1)); }
+    done
 done <<'EOF'
 levels/GlobalsDescriptor.xml|score.fnt
 levels/LevelsDescriptor.xml|levels/GlobalsDescriptor.xml
+levels/LevelsDescriptor.xml|levels/level0.dvelevel
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
+
+# With --dev, a font, a font's picture, a sound or a picture that is missing is named once however many things
+# use it, by one line, and each line of the log is said once, through a tour that catches flakes.
+sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
+for file in score.fnt score.png SnowFlake.mp3 FrontPage.png; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    rm "$work/assets/$file"
+    check ok "Resource ./$file failed to load" "$bin/quillmoor-drive" --dev --assets "$work/assets" "$work/tour.drive"
+    [[ $(grep -c "$work/assets/$file" "$work/err") == 1 && -z $(sort "$work/err" | uniq -d) ]] || {
+        echo "Without $file the game did not say each line once, naming it once:" &&
+            sort "$work/err" | uniq -c | sort -rn | head && failures=$((failures + 1))
+    }
+done
 
 # A picture too small for what its file places on it: an atlas's ends the game, naming the picture and its frame
 # list; a font's is named once, also with --dev, and its texts show as without the picture. So does a frame list

@@ -126,20 +126,25 @@ try() {
     status=$?
     case $(outcome "$form" "$name") in
     ends)
-        # The log of --dev may go on after the game's last word.
-        if ((status != 1)) || [[ -s $run/out ]] || [[ $(said "$run/err" | tail -n 1) != *"cannot start"*"$name"* ]]
+        # The last word, with --dev too, is why: a file that was read is one that cannot be used.
+        case $form in
+        missing | folder | unreadable) why="it could not read $name in $run/assets." ;;
+        1x1) why="$name in $run/assets" ;;
+        *) why="it cannot use $run/assets/$name." ;;
+        esac
+        if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != "Quillmoor cannot start: "*"$why"* ]]
         then
             problem="did not end at the start, naming it (status $status)"
         fi
         ;;
     plays)
-        # The one line names the file where it was looked for. The log of --dev may name it too, once for each
-        # thing that asks for it, but not in every frame.
-        if ((status != 0)) || [[ $(said "$run/err" | wc -l) != 1 ]] || ! said "$run/err" | grep -qF "$run/assets/$name"
-        then
+        # One line names the file where it was looked for: the log's, with --dev, or else the report. Every thing
+        # that asks for the file meets its fault, and the log says that once too.
+        if ((status != 0)) || [[ $(grep -cF "$run/assets/$name" "$run/err") != 1 ]] ||
+            { [[ -z $dev ]] && [[ $(said "$run/err" | wc -l) != 1 ]]; }; then
             problem="did not play with one error that names it (status $status)"
-        elif [[ -n $dev ]] && sort "$run/err" | uniq -c | awk '$1 > 100 { found = 1 } END { exit !found }'; then
-            problem="logged a line more than a hundred times"
+        elif [[ -n $(sort "$run/err" | uniq -d) ]]; then
+            problem="said a line more than once"
         fi
         ;;
     drawn)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# The game copied without its assets, or with a level descriptor that it cannot read, ends at once with a failure
-# status, and says which file it could not read and where it looked: on standard error, and in a message box.
+# The game copied without its assets, or with a level descriptor cut short, ends at once with a failure status, and
+# says which file it could not read and where it looked, or which file it cannot use: on standard error, and in a
+# message box.
 set -uo pipefail
 bin=$1
 [[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
@@ -33,7 +34,7 @@ for program in quillmoor quillmoor-dev; do
     check "it could not read levels/GlobalsDescriptor.xml in $work/alone/share/quillmoor/assets." \
         "${offscreen[@]}" "$work/alone/bin/$program"
 done
-check "it could not read levels/LevelsDescriptor.xml in $work/damaged/assets." \
+check "it cannot use $work/damaged/assets/levels/LevelsDescriptor.xml." \
     "${offscreen[@]}" "$work/damaged/bin/quillmoor"
 
 # On a display the same text waits in a box, a dialog window, until the player dismisses it.

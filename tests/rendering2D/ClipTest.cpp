@@ -195,7 +195,6 @@ TEST_P(ClipTest, RendererGetsOverAFailureAndIgnoresLoadsAfterItsRemoval)
                                                     "Malformed clip: 'A' contains itself.",
                                                     (assets.path / "bad.vclip").string())),
                               HasSubstr("The Clip resource failed to load!")}));
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("bad.vclip")));
 
     const auto removed = newRenderer();
     removed->owner()->destroy();

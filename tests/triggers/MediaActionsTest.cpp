@@ -61,6 +61,17 @@ TEST_F(MediaActionsTest, WhatIsMissingIsLogged)
     expectProblems("Sound resource does not exist", "No tracking renderer", "Tracking failed");
 }
 
+TEST_F(MediaActionsTest, ASoundThatFailedIsMissedOnceByEveryActionThatPlaysIt)
+{
+    const std::string player = item("PlaySoundAction", "<sound filename='gone.mp3'/>");
+    buildTrigger(player + player);
+    frames(3);
+    for (int press = 0; press < 3; ++press)
+        fire();
+    expectProblems("Resource gone.mp3 failed to load", "No resource was found with filename gone.mp3.",
+                   "Sound resource does not exist or is not loaded");
+}
+
 TEST_F(MediaActionsTest, TrackingLastsWhileTheRuleHolds)
 {
     subject = spawnWithRule("SpriteRendererG2D",

@@ -136,8 +136,12 @@ void Resource::onFailed(const std::string& message, std::string_view flaw)
     dropPendingWork();
     // A resource's name need not be a file's: it is named by the file it was fetched from.
     const std::string lead = fmt::format("Resource {} failed to load with error: ", location());
-    Logger::error(this, "Load", "{}{}", lead, message);
-    Diagnostics::report(lead + (flaw.empty() ? message : std::string(flaw)));
+    // Where the log runs, its line is the one that tells of the failure; the shipping game has only the
+    // report.
+    if (Logger::isDisabled())
+        Diagnostics::report(lead + (flaw.empty() ? message : std::string(flaw)));
+    else
+        Logger::error(this, "Load", "{}{}", lead, message);
     announce(ResourceEvent::FAILED_EVENT);
 }
 

@@ -5,6 +5,8 @@
 #include "foundation/events/EventDispatcher.h"
 #include "platform/io/PendingLoad.h"
 
+#include <set>
+
 namespace dve {
 
 /// One file of one kind, loaded once and shared by everyone who asks the `ResourceManager` for it.
@@ -53,6 +55,9 @@ public:
     /// Tells the player, once, that content which has loaded proved to be damaged when it was put to use.
     void reportUnusable(std::string_view cause) const;
     bool provedUnusable() const { return _reportedUnusable; }
+    /// Whether the complaint is new about this resource, which then remembers it. Every user of a file meets
+    /// its fault, and the log says it once.
+    bool isNewComplaint(const std::string& complaint) const { return _complaints.insert(complaint).second; }
 
     /// Frees the content and drops what is under way. The resource still reads as loaded or failed.
     virtual void dispose();
@@ -85,6 +90,7 @@ private:
     bool _isLoaded = false;
     bool _didFail = false;
     mutable bool _reportedUnusable = false;
+    mutable std::set<std::string, std::less<>> _complaints;
     int _referenceCount = 0;
     Ref<EmbeddedAsset> _embeddedClass;
     Ref<PendingLoad> _pendingFetch;

@@ -145,7 +145,11 @@ void ResourceManager::reportOutcome(Resource& resource, const std::string& name,
                                     const ResourceCallback& onLoaded, const ResourceCallback& onFailed)
 {
     if (resource.didFail()) {
-        fail(resource, onFailed, fmt::format("The resource {} has previously failed to load", name));
+        // Each user of the file asks for it in turn, and the resource has said why it failed.
+        if (const std::string complaint = fmt::format("The resource {} has previously failed to load", name);
+            resource.isNewComplaint(complaint))
+            Logger::error(this, "load", "{}", complaint);
+        callLater(onFailed, &resource);
     } else if (resource.isLoaded()) {
         callLater(onLoaded, &resource);
     } else {

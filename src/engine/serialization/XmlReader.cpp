@@ -196,8 +196,11 @@ void XmlReader::loadResource(const FieldTarget& field, const std::string& fileNa
     const auto note = makeRef<Object>();
     auto& pending = _serializer._pendingResources;
     const auto dropNote = [&pending, entry = pending.emplace(fileName, note)] { pending.erase(entry); };
-    const auto onFailed = [=, owner = field.owner, method = "set " + field.name.str()] {
-        Logger::error(owner.get(), method, "No resource was found with filename {}.", fileName);
+    const auto onFailed = [=, owner = field.owner, method = "set " + field.name.str()](Resource& resource) {
+        // Every object made from a template asks for the same file.
+        if (const std::string complaint = fmt::format("No resource was found with filename {}.", fileName);
+            resource.isNewComplaint(complaint))
+            Logger::error(owner.get(), method, "{}", complaint);
         dropNote();
     };
     if (const auto resource =

@@ -195,8 +195,11 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
         return FontDescription::parse(_fontData->data()->toString());
     } catch (const FormatError& error) {
         _isFontMalformed = true;
-        Logger::error(this, "buildFontObject", "Could not read the font '{}': {}", _fontData->location(),
-                      error.what());
+        // Every text of the font meets the fault, and the log names it once.
+        if (const std::string complaint =
+                fmt::format("Could not read the font '{}': {}", _fontData->location(), error.what());
+            _fontData->isNewComplaint(complaint))
+            Logger::error(this, "buildFontObject", "{}", complaint);
         _fontData->reportUnusable(error.what());
         return std::nullopt;
     }

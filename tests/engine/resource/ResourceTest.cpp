@@ -16,6 +16,8 @@ using namespace testing;
 
 class ResourceTest : public EngineTest {
 protected:
+    using EngineTest::EngineTest;
+
     template <class Kind>
     Ref<Kind> watched()
     {
@@ -51,7 +53,6 @@ TEST_F(ResourceTest, EventsFollowTheStateAndAFailureIsRemembered)
         "Can't change the filename", "can only handle byte buffers",
         "Load - Resource a.bin failed to load with error: Got false from onContentReady - the data "
         "wasn't accepted.");
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("a.bin")));
 }
 
 TEST_F(ResourceTest, AListenersErrorDoesNotFailTheResource)
@@ -95,7 +96,6 @@ TEST_F(ResourceTest, XmlComesFromBytesOrTextAndAParseErrorIsFinal)
     EXPECT_EQ(events, "LFLFF");
     EXPECT_THAT(takeMessages(), ElementsAre(StartsWith("Got type error parsing XML: ")));
     expectProblems("Got false", "Got false", "Got false");
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("neither bytes nor text"), HasSubstr("XML"), _));
 }
 
 TEST_F(ResourceTest, JsonNullLoadsAndAParseErrorIsFinal)
@@ -111,7 +111,6 @@ TEST_F(ResourceTest, JsonNullLoadsAndAParseErrorIsFinal)
     EXPECT_EQ(events, "LUFF");
     EXPECT_THAT(takeMessages(), ElementsAre(StartsWith("Got type error parsing JSON Object: ")));
     expectProblems("Got false", "Got false");
-    EXPECT_THAT(takeReports(), SizeIs(2));
 }
 
 TEST_F(ResourceTest, EncodedImagesAreDecodedBeforeTheNextFrameUnlessCompressedOrDisposedOf)
@@ -130,7 +129,6 @@ TEST_F(ResourceTest, EncodedImagesAreDecodedBeforeTheNextFrameUnlessCompressedOr
     EXPECT_EQ(events, "LF");
     EXPECT_EQ(decoded->bitmapData()->width(), 3);
     expectProblems("failed to load");
-    EXPECT_THAT(takeReports(), SizeIs(1));
 
     const auto compressed = makeRef<ImageResource>();
     compressed->isCompressedImage = true;
@@ -171,7 +169,25 @@ TEST_F(ResourceTest, SoundsFetchForThemselvesAndBadDataEndsTheLoad)
     EXPECT_THROW(makeRef<SoundResource>()->soundObject(), Error);
     expectProblems(fmt::format("Resource tone.mp3 failed to load with error: Cannot decode {}: Malformed WAV",
                                (assets.path / "tone.mp3").string()));
-    EXPECT_THAT(takeReports(), SizeIs(1));
+}
+
+/// The shipping game has no log, and a failure is told to the player by one line that says what is wrong.
+class ShippedResourceTest : public ResourceTest {
+protected:
+    ShippedResourceTest() : ResourceTest(Configuration::Shipping) {}
+};
+
+TEST_F(ShippedResourceTest, AFailureIsReportedOnceAndSaysWhatIsWrongWithTheContent)
+{
+    const auto xml = watched<XMLResource>();
+    xml->setFilename("a.xml");
+    xml->initialize(makeRef<BitmapData>(1, 1));
+    xml->initialize("<open>");
+    EXPECT_EQ(events, "FF");
+    EXPECT_THAT(
+        takeReports(),
+        ElementsAre("Resource a.xml failed to load with error: The content is neither bytes nor text.",
+                    StartsWith("Resource a.xml failed to load with error: Malformed XML")));
 }
 
 } // namespace

@@ -220,13 +220,14 @@ TEST_F(SerializerTest, TheWriterSkipsWhatCouldNotBeReadBack)
     object->members().clear();
 }
 
-TEST_F(SerializerTest, AMissingResourceIsReportedForItsField)
+TEST_F(SerializerTest, AMissingResourceIsReportedOnceForAllTheFieldsThatNameIt)
 {
+    buildWidget("<file><filename>gone.txt</filename></file>");
     buildWidget("<file><filename>gone.txt</filename></file>");
     frames(3);
     EXPECT_THAT(takeProblems(),
-                testing::Contains("set file - No resource was found with filename gone.txt."));
-    EXPECT_THAT(takeReports(), testing::ElementsAre(HasSubstr("gone.txt")));
+                testing::ElementsAre(HasSubstr("Resource gone.txt failed"),
+                                     "set file - No resource was found with filename gone.txt."));
 }
 
 TEST_F(SerializerTest, ReferencesResolveWhenTheirTargetIsBuiltEvenInsideTypedLists)

@@ -26,15 +26,18 @@ std::optional<ResourceDescription> readResource(const XmlNode& entry)
 
 } // namespace
 
-LevelDescription LevelDescription::read(const XmlNode& element, const Reporter& reporter)
+LevelDescription LevelDescription::read(const XmlNode& element, const Reporter& reporter,
+                                        UnknownTags& unknownTags)
 {
     LevelDescription level{element.attribute("name"), toInt32(stringToNumber(element.attribute("index")))};
     for (const XmlNode& entry : element.children()) {
         const std::string_view tag = entry.name();
         const std::string name = entry.attribute(tag == "group" ? "name" : "filename");
-        if (name.empty() || (tag != "file" && tag != "group" && tag != "resource"))
-            Logger::error(reporter, "Load", "Encountered unknown tag {} in level description.", tag);
-        else if (tag != "resource")
+        if (name.empty() || (tag != "file" && tag != "group" && tag != "resource")) {
+            // A file of another kind holds the same few tags over and over.
+            if (unknownTags.emplace(tag).second)
+                Logger::error(reporter, "Load", "Encountered unknown tag {} in level description.", tag);
+        } else if (tag != "resource")
             (tag == "file" ? level.files : level.groups).push_back(name);
         else if (const auto resource = readResource(entry))
             level.resources.push_back(*resource);

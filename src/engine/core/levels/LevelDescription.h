@@ -2,6 +2,8 @@
 
 #include "foundation/markup/XmlNode.h"
 
+#include <set>
+
 namespace dve {
 
 class Reporter;
@@ -18,8 +20,12 @@ struct ResourceDescription {
 
 /// What one level consists of.
 struct LevelDescription {
+    /// The tags that a reading of the descriptor has logged as unknown, each once, however many levels hold
+    /// them.
+    using UnknownTags = std::set<std::string, std::less<>>;
+
     /// Reads a level's element of the descriptor. Entries that make no sense are logged and skipped.
-    static LevelDescription read(const XmlNode& element, const Reporter& reporter);
+    static LevelDescription read(const XmlNode& element, const Reporter& reporter, UnknownTags& unknownTags);
     void appendTo(const XmlNode& descriptor) const;
 
     /// The first of that name, or null.

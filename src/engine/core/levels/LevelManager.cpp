@@ -349,8 +349,9 @@ void LevelManager::serialize(const XmlNode& element)
 
 Value LevelManager::deserialize(const XmlNode& element)
 {
+    LevelDescription::UnknownTags unknownTags;
     for (const XmlNode& levelElement : element.children()) {
-        const LevelDescription level = LevelDescription::read(levelElement, this);
+        const LevelDescription level = LevelDescription::read(levelElement, this, unknownTags);
         if (LevelDescription* stored = descriptionToExtend(level.index, "Load", "loaded"))
             *stored = level;
     }

@@ -19,8 +19,11 @@ Value PlaySoundAction::execute()
 {
     const auto wav = sound.as<WAVResource>();
     if (!sound || !sound->isLoaded() || (wav && !wav->soundWAVObject())) {
-        Logger::warn(this, "execute",
-                     "Sound resource does not exist or is not loaded to execute action, exiting...");
+        // Every copy of a template plays the same sound, and the log names its want once.
+        if (const std::string complaint =
+                "Sound resource does not exist or is not loaded to execute action, exiting...";
+            !sound || sound->isNewComplaint(complaint))
+            Logger::warn(this, "execute", "{}", complaint);
     } else if (!wav) {
         _soundHandle = DVE::soundManager().play(sound);
     } else {

@@ -108,8 +108,9 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
                         "0; levelPreLoad 0; levelLoaded 0; ");
     EXPECT_TRUE(DVE::lookup("AThing"));
     EXPECT_THAT(takeProblems(),
-                testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file"))));
-    EXPECT_THAT(takeReports(), Contains(HasSubstr("broken.dvelevel")));
+                testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file")),
+                               Contains(HasSubstr("Resource broken.dvelevel failed"))));
+    EXPECT_THAT(takeReports(), testing::Each(HasSubstr("The bundle")));
 }
 
 TEST_F(LevelTest, ABundleThatMustWaitForAnotherCallersGoesNextAndTheLevelFilesAfterIt)
@@ -139,7 +140,6 @@ TEST_F(LevelTest, ADescriptorThatCannotBeReadLeavesTheManagerUnstarted)
     expectProblems("Resource broken.xml failed to load",
                    "Failed to load level descriptions file broken.xml!");
     EXPECT_THAT(takeMessages(), Contains(HasSubstr("Got type error parsing XML: ")));
-    EXPECT_THAT(takeReports(), testing::ElementsAre(HasSubstr("absent.xml"), HasSubstr("broken.xml")));
 
     start(twoLevels, 0);
     EXPECT_EQ(settle(), "ready -1; levelPreLoad 0; levelLoaded 0; ");
@@ -161,6 +161,18 @@ TEST_F(LevelTest, AWrittenDescriptorReadsBackTheSame)
     EXPECT_EQ(print(), written);
     EXPECT_EQ(levels.getlevelIndexByName("Second"), 1);
     EXPECT_EQ(levels.levelCount(), 3);
+}
+
+TEST_F(LevelTest, AFileOfAnotherKindReadAsTheDescriptorNamesEachUnknownTagOnce)
+{
+    levels.deserialize(
+        XmlNode::parse("<things><template><component/><component/><resource/></template>"
+                       "<entity><component/><resource/><file filename='kept.dvelevel'/></entity>"
+                       "</things>"));
+    expectProblems("Encountered unknown tag component in level description.",
+                   "Encountered unknown tag resource in level description.");
+    EXPECT_EQ(*levels.getlevelFiles(0), std::vector<std::string>{"kept.dvelevel"});
+    settle();
 }
 
 } // namespace
