@@ -46,6 +46,17 @@ LocalStores::LocalStores(std::optional<fs::path> folder) : _folder(std::move(fol
 
 LocalStores::~LocalStores() = default;
 
+bool LocalStores::finish(std::chrono::milliseconds patience)
+{
+    const auto end = std::chrono::steady_clock::now() + patience;
+    bool finished = true;
+    for (auto& [name, store] : _stores)
+        finished = store.finish(std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
+                       end - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration()))) &&
+                   finished;
+    return finished;
+}
+
 void LocalStores::deliver()
 {
     for (auto& [name, store] : _stores)

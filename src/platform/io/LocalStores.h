@@ -29,6 +29,8 @@ public:
 
     /// Any name will do: its file stays inside the folder.
     LocalStore& open(const std::string& name);
+    /// Waits for the saves that run, as long as `patience` at most. False when one still runs then.
+    bool finish(std::chrono::milliseconds patience);
 
 private:
     void deliver();
