@@ -85,7 +85,7 @@ games=()
 begin() {
     mkfifo "$work/in$1" "$work/out$1"
     # Neither game may hold the other's script open.
-    "$bin/quillmoor-drive" --data-dir "$work/data" - <"$work/in$1" >"$work/out$1" 2>>"$work/err" 3>&- 4>&- &
+    "$bin/quillmoor-drive" --data-dir "$work/data" - <"$work/in$1" >"$work/out$1" 2>>"$work/err" 3>&- 4>&- 7>&- &
     games[$1]=$!
     eval "exec $1>\"\$work/in$1\" $(($1 + 1))<\"\$work/out$1\""
 }
@@ -185,6 +185,21 @@ finish 3
 expect "After a hand edit, the store" "$(stored BestScore NewBestScore Mine) $(stat -c %a "$store")" \
     "700/700/keep me 644"
 
+# A hand edit that broke the store while the game ran is kept aside, named, and the game over saves anew.
+from '{"BestScore": 100}'
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start" "$(receive 3 2)" "100 100"
+printf '%s\n' '{"BestScore": 100, "Mine": "keep me",}' >"$store"
+send 3 "$(loseEnd 700)"
+expect "The game over" "$(receive 3 1)" "700"
+finish 3
+expect "After a broken edit, the store" "$(stored) $(<"$store.corrupt")" '700/700 {"BestScore": 100, "Mine": "keep me",}'
+expect "What the game said of it, in lines, and naming the copy" \
+    "$(wc -l <"$work/err") $(grep -cF "The store $store is unusable and is kept as HighScores.json.corrupt. " "$work/err")" \
+    "1 1"
+
 # bothStart: games 3 and 5 start from a best of 100 at once, and Play is touched in each.
 bothStart() {
     from '{"BestScore": 100}'
@@ -243,6 +258,53 @@ case $(stored) in
 119[89]/119[89]) ;;
 *) expect "The best of two games" "$(stored)" "the last of either, 1198 or 1199, under each key" ;;
 esac
+
+# A save that finds the folder locked, by a script that takes turns with the game, lets the game run on and
+# saves once the lock is free; one still locked when the game ends is named in one line. lockData holds the lock
+# as such a script does, until unlockData.
+lockData() {
+    mkfifo "$work/unlock"
+    flock -o "$work/data" cat "$work/unlock" >/dev/null 3>&- 4>&- &
+    holder=$!
+    exec 7>"$work/unlock"
+    until ! flock -n "$work/data" true; do sleep 0.01; done
+}
+unlockData() {
+    exec 7>&-
+    wait "$holder"
+    rm "$work/unlock"
+}
+from '{"BestScore": 100}'
+lockData
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start beside a locked folder" "$(receive 3 2)" "100 100"
+send 3 "$(loseEnd 700)"
+expect "The game over beside a locked folder" "$(receive 3 1)" "700"
+expect "The store while the folder is locked" "$(stored)" 100/None
+unlockData
+finish 3
+expect "The store once the lock is free" "$(stored)" 700/700
+expect "What the game said" "$(<"$work/err")" ""
+
+lockData
+play "$(lose 1000)" "700 700 1000" 700/700 \
+    "Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
+unlockData
+
+# Where the folder cannot be locked, as on some network file systems, each rename is still made to last.
+if ! command -v strace >/dev/null; then
+    echo "Skipped the store on a folder that locks nothing: strace is missing."
+else
+    from '{"BestScore": 100}'
+    strace -f -qq -y -e trace=rename,fsync,flock -e inject=flock:error=ENOLCK -o "$work/calls" \
+        "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$(lose 700)" >/dev/null 2>"$work/err"
+    expect "Through a folder that locks nothing, the store" "$(stored)" 700/700
+    renames=$(grep -c 'rename(' "$work/calls")
+    expect "Renames, and the folder synced after each" \
+        "$((renames > 0)) $(grep -A1 'rename(' "$work/calls" | grep -c "fsync([0-9]*<$work/data>)")" "1 $renames"
+fi
 
 # A store that its owner made read-only stays as it is, and the game plays on.
 from '{"BestScore": 100}'

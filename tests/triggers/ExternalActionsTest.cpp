@@ -30,8 +30,12 @@ class LocalStorageTest : public RulesTest {
 protected:
     LocalStorageTest() { restart(); }
 
-    /// Forgets whatever has not reached the disk, as a kill would.
-    void restart() { Runtime::install<LocalStores>(folder.path() / "data"); }
+    /// Starts anew once the saves have ended, and forgets whatever did not reach the disk, as a kill would.
+    void restart()
+    {
+        LocalStores::instance().finish(std::chrono::seconds(60));
+        Runtime::install<LocalStores>(folder.path() / "data");
+    }
 
     static std::string storage(std::string_view type, std::string_view fields,
                                std::string_view store = "'HighScores'")
@@ -111,6 +115,8 @@ TEST_F(LocalStorageTest, AScoresOnlyLoadTakesAScoreOrItsDigitsAndNamesAnythingEl
     };
     const std::string load = storage("LOAD", best + field("scoresOnly", "true"));
     for (const auto& [stored, loaded, quoted] : rows) {
+        // The last row's save ends first.
+        LocalStores::instance().finish(std::chrono::seconds(60));
         const auto file = folder.write("data/HighScores.json", R"({"BestScore": )" + stored + "}");
         restart();
         buildTrigger(load + load);
@@ -138,6 +144,7 @@ TEST_F(LocalStorageTest, AStoreNeedsANameAndStaysInsideTheDataFolder)
     buildTrigger(storage("STORE", best, "'../escape'") + storage("STORE", best, "null"));
     fire();
     expectProblems("names no store");
+    restart();
     EXPECT_THAT(folder.files(), ElementsAre(testing::StartsWith("data/")));
 }
 

@@ -18,9 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-/// How long a replacement waits for the one that another copy of the program makes, which takes milliseconds.
-constexpr std::chrono::seconds lockPatience(5);
-
 /// The draft of a write is a hidden file beside it, whose last six letters `mkostemp` replaces. Nobody else
 /// names a file so: a player's own copies beside the store, such as a ".backup", are never taken for drafts.
 std::string draftOf(const std::string& name)
@@ -57,26 +54,27 @@ std::optional<fs::path> linkedFile(fs::path path)
     return std::nullopt;
 }
 
-/// Where the system writes a path: past the links of the file and those of its folder, which a player makes
-/// to keep the store elsewhere.
-struct Way {
+/// The file that the system writes for a path, past the links of the file and those of its folder, which a
+/// player makes to keep the store elsewhere.
+struct LinkedTarget {
     fs::path file;
     /// The first link on the way; none when there is none.
     fs::path link;
 };
 
-std::optional<Way> wayTo(const fs::path& path)
+/// None for a loop of links.
+std::optional<LinkedTarget> followLinks(const fs::path& path)
 {
     const std::optional<fs::path> file = linkedFile(path);
     const std::optional<fs::path> folder = file ? linkedFile(file->parent_path()) : std::nullopt;
     if (!folder)
         return std::nullopt;
-    Way way{*folder / file->filename(), {}};
+    LinkedTarget target{*folder / file->filename(), {}};
     if (*file != path)
-        way.link = path;
+        target.link = path;
     else if (*folder != file->parent_path())
-        way.link = path.parent_path();
-    return way;
+        target.link = path.parent_path();
+    return target;
 }
 
 [[noreturn]] void fail(std::string_view verb, const fs::path& path,
@@ -86,14 +84,19 @@ std::optional<Way> wayTo(const fs::path& path)
 }
 
 /// Names the file that the system was to write, and the link that leads there.
-[[noreturn]] void failToWrite(const fs::path& path, const Way& way, const std::string& cause)
+std::string writeFailure(const fs::path& path, const LinkedTarget& target, const std::string& cause)
 {
-    if (way.link.empty())
-        fail("write", path, cause);
+    if (target.link.empty())
+        return fmt::format("Cannot write {}: {}", path.string(), cause);
     std::error_code error;
-    const fs::path file = fs::weakly_canonical(way.file, error);
-    throw IOError(fmt::format("Cannot write {} (through the link {}): {}", (error ? way.file : file).string(),
-                              way.link.string(), cause));
+    const fs::path file = fs::weakly_canonical(target.file, error);
+    return fmt::format("Cannot write {} (through the link {}): {}", (error ? target.file : file).string(),
+                       target.link.string(), cause);
+}
+
+[[noreturn]] void failToWrite(const fs::path& path, const LinkedTarget& target, const std::string& cause)
+{
+    throw IOError(writeFailure(path, target, cause));
 }
 
 /// A regular file that the user may not write, or whose owner may not: rename could replace it all the same.
@@ -107,6 +110,14 @@ bool isReadOnly(const fs::path& file)
     // As the system would judge a write, with the effective user and capabilities.
     return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 &&
            (errno == EACCES || errno == EPERM || errno == EROFS);
+}
+
+/// "5 seconds", "250 milliseconds".
+std::string describeSpan(std::chrono::milliseconds span)
+{
+    if (span.count() % 1000 == 0)
+        return fmt::format("{} second{}", span.count() / 1000, span.count() == 1000 ? "" : "s");
+    return fmt::format("{} milliseconds", span.count());
 }
 
 fs::path folderOf(const fs::path& file)
@@ -127,16 +138,16 @@ std::optional<Bytes> contentOf(const fs::path& file)
 enum class Lock { taken, busy, unsupported };
 
 /// Another copy of the program holds the folder only while it saves. Some file systems lock nothing.
-Lock lockFolder(int folder)
+Lock lockFolder(int folder, std::chrono::milliseconds patience, const std::stop_token& stop)
 {
     using namespace std::chrono;
-    const steady_clock::time_point end = steady_clock::now() + lockPatience;
+    const steady_clock::time_point end = steady_clock::now() + patience;
     for (milliseconds pause(1);; pause = std::min(pause * 2, milliseconds(10))) {
         if (flock(folder, LOCK_EX | LOCK_NB) == 0)
             return Lock::taken;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return Lock::unsupported;
-        if (steady_clock::now() >= end)
+        if (steady_clock::now() >= end || stop.stop_requested())
             return Lock::busy;
         std::this_thread::sleep_for(pause);
     }
@@ -194,13 +205,15 @@ Bytes readFile(const fs::path& path)
     return content;
 }
 
-FileReplacement::FileReplacement(const fs::path& path) : _path(path)
+FileReplacement::FileReplacement(const fs::path& path, std::chrono::milliseconds patience,
+                                 const std::stop_token& stop)
+    : _path(path)
 {
-    const std::optional<Way> way = wayTo(path);
-    if (!way)
+    const std::optional<LinkedTarget> target = followLinks(path);
+    if (!target)
         fail(std::make_error_code(std::errc::too_many_symbolic_link_levels).message());
-    _file = way->file;
-    _link = way->link;
+    _file = target->file;
+    _link = target->link;
     std::error_code error;
     // A folder that exists as a dangling link is not made: the draft then names what is missing.
     if (path.has_parent_path() && !fs::create_directories(path.parent_path(), error) && error &&
@@ -211,22 +224,42 @@ FileReplacement::FileReplacement(const fs::path& path) : _path(path)
         fail("The file is read-only");
 
     // Without leave to read the folder it is not locked, and the drafts in it are not seen.
-    _folder = open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    const Lock lock = _folder >= 0 ? lockFolder(_folder) : Lock::unsupported;
-    if (lock != Lock::taken && _folder >= 0)
-        close(std::exchange(_folder, -1));
+    _folder.reset(open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Lock lock = _folder.get() >= 0 ? lockFolder(_folder.get(), patience, stop) : Lock::unsupported;
+    if (lock != Lock::taken)
+        _folder.reset();
     if (lock == Lock::busy)
-        fail(fmt::format("Another program has held its folder for {} seconds", lockPatience.count()));
+        throw FolderBusyError(writeFailure(
+            _path, {_file, _link}, "Another program has held its folder for " + describeSpan(patience)));
     // Without the lock a draft may be another copy's, in the middle of its save.
-    if (_folder >= 0)
+    if (_folder.get() >= 0)
         removeDrafts(_file);
     _seen = contentOf(_file);
 }
 
-FileReplacement::~FileReplacement()
+FileReplacement::~FileReplacement() = default;
+
+void FileReplacement::Descriptor::reset(int handle)
 {
-    if (_folder >= 0)
-        close(std::exchange(_folder, -1));
+    if (_handle >= 0)
+        close(_handle);
+    _handle = handle;
+}
+
+void FileReplacement::lookAgain()
+{
+    _seen = contentOf(_file);
+}
+
+fs::path FileReplacement::moveAside()
+{
+    const fs::path aside = dve::moveAside(_path);
+    if (const std::optional<LinkedTarget> target = followLinks(_path)) {
+        _file = target->file;
+        _link = target->link;
+    }
+    _seen = contentOf(_file);
+    return aside;
 }
 
 bool FileReplacement::replaceIfUnchanged(ByteSpan content)
@@ -263,11 +296,23 @@ bool FileReplacement::replaceIfUnchanged(ByteSpan content)
     }
     if (rename(draft.c_str(), _file.c_str()) != 0)
         failing();
-    // Makes the rename last. Some file systems cannot, and the file is in place either way.
-    if (_folder >= 0)
-        fsync(_folder);
+    syncFolder();
     _seen = Bytes(content.begin(), content.end());
     return true;
+}
+
+void FileReplacement::syncFolder() const
+{
+    // Makes the rename last, also where the folder cannot be locked. Some file systems cannot, and the file
+    // is in place either way.
+    if (_folder.get() >= 0) {
+        fsync(_folder.get());
+        return;
+    }
+    Descriptor folder;
+    folder.reset(open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.get() >= 0)
+        fsync(folder.get());
 }
 
 void FileReplacement::fail(const std::string& cause) const
@@ -275,10 +320,22 @@ void FileReplacement::fail(const std::string& cause) const
     failToWrite(_path, {_file, _link}, cause);
 }
 
+fs::path moveAside(const fs::path& path)
+{
+    std::error_code error;
+    fs::path aside = path.string() + ".corrupt";
+    for (int number = 2; fs::exists(fs::symlink_status(aside, error)); ++number)
+        aside = fmt::format("{}.corrupt-{}", path.string(), number);
+    fs::rename(path, aside, error);
+    if (error)
+        throw IOError(error.message());
+    return aside;
+}
+
 void requireWritable(const fs::path& path)
 {
-    if (const std::optional<Way> way = wayTo(path); way && isReadOnly(way->file))
-        failToWrite(path, *way, "The file is read-only");
+    if (const std::optional<LinkedTarget> target = followLinks(path); target && isReadOnly(target->file))
+        failToWrite(path, *target, "The file is read-only");
 }
 
 } // namespace dve

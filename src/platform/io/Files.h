@@ -3,8 +3,10 @@
 #include "foundation/Bytes.h"
 #include "foundation/Error.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <stop_token>
 
 namespace dve {
 
@@ -12,6 +14,12 @@ namespace dve {
 class IOError : public Error {
 public:
     using Error::Error;
+};
+
+/// Another copy of the program, or a script that takes turns with it, holds the folder of the file.
+class FolderBusyError : public IOError {
+public:
+    using IOError::IOError;
 };
 
 /// No file or response may be larger, so that a wrong location cannot exhaust the memory.
@@ -31,10 +39,13 @@ Bytes readFile(const std::filesystem::path& path);
 /// A failure is an `IOError`, which names the file, and the link through which the path leads there.
 class FileReplacement {
 public:
-    /// Waits for the replacement that another copy of the program makes, a few seconds at most. Makes the
+    /// The replacement that another copy of the program makes takes milliseconds: this waits for it as long
+    /// as `patience`, or until `stop` is requested, and then fails with a `FolderBusyError`. Makes the
     /// folders that the path names if they are missing, but not those that a link names. Refuses a file that
     /// the user may not write, as `requireWritable` does.
-    explicit FileReplacement(const std::filesystem::path& path);
+    explicit FileReplacement(const std::filesystem::path& path,
+                             std::chrono::milliseconds patience = std::chrono::seconds(5),
+                             const std::stop_token& stop = {});
     FileReplacement(const FileReplacement&) = delete;
     FileReplacement& operator=(const FileReplacement&) = delete;
     ~FileReplacement();
@@ -43,8 +54,31 @@ public:
     /// replacement began or last gave way: then nothing changes, and false tells the caller to read it again.
     bool replaceIfUnchanged(ByteSpan content);
 
+    /// What the file holds as the replacement sees it: none for a file that is missing or cannot be read.
+    const std::optional<Bytes>& seen() const { return _seen; }
+    /// Looks at the file again, for a caller that could not make sense of what it held.
+    void lookAgain();
+    /// Moves what the path names aside, as `moveAside` does, so that the replacement makes a new file there.
+    /// The name that it was given.
+    std::filesystem::path moveAside();
+
 private:
+    /// A descriptor that is closed on every path, so that no lock outlives its replacement.
+    class Descriptor {
+    public:
+        Descriptor() = default;
+        Descriptor(const Descriptor&) = delete;
+        Descriptor& operator=(const Descriptor&) = delete;
+        ~Descriptor() { reset(); }
+        int get() const { return _handle; }
+        void reset(int handle = -1);
+
+    private:
+        int _handle = -1;
+    };
+
     [[noreturn]] void fail(const std::string& cause) const;
+    void syncFolder() const;
 
     std::filesystem::path _path;
     /// Where the system writes, past the links.
@@ -52,10 +86,14 @@ private:
     /// The first link on the way there; none when there is none.
     std::filesystem::path _link;
     /// Holds the lock, when the folder can be locked at all.
-    int _folder = -1;
+    Descriptor _folder;
     /// What the file held when it was last looked at; none for a file that is missing or cannot be read.
     std::optional<Bytes> _seen;
 };
+
+/// Keeps a file that cannot be used beside it, as NAME.corrupt, or NAME.corrupt-2 and so on: a link is moved
+/// as it is, and the file that it names stays. The name that it was given, or an `IOError`.
+std::filesystem::path moveAside(const std::filesystem::path& path);
 
 /// An `IOError` for a file that exists and that the user may not write, or that its owner made read-only:
 /// nothing may replace it.

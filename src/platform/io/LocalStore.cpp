@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace dve {
@@ -15,6 +17,36 @@ namespace dve {
 namespace fs = std::filesystem;
 
 namespace {
+
+/// A save tries as often to find the file as it left it; a file that another program writes in place may
+/// read as broken for a moment.
+constexpr int tries = 5;
+/// How long the save waits for the folder before it says so; it waits on.
+constexpr std::chrono::seconds lockPatience(5);
+/// How long the save holds the folder for the game's thread to merge what the file holds, which it does
+/// between two frames.
+constexpr std::chrono::milliseconds replyPatience(500);
+
+std::string unusable(const fs::path& file, const std::string& fate, std::string_view cause)
+{
+    return fmt::format("The store {} is unusable and {}. {}", file.string(), fate, cause);
+}
+
+std::string leftAsItIs(std::string_view cause)
+{
+    return fmt::format("{}. The store is left as it is, and nothing is saved to it until the program starts "
+                       "again.",
+                       cause);
+}
+
+/// An object, or a `FormatError`.
+Ref<DynamicObject> parseStore(const Bytes& bytes, JsonMemberTexts& texts)
+{
+    const Value content = parseJson(asText(bytes), texts);
+    if (!content.isObject() || content.as<Array>())
+        throw FormatError("It holds no JSON object.");
+    return content.as<DynamicObject>();
+}
 
 /// Nested once, as in the file, so that whatever passes here can also be written.
 Value plainCopy(const Value& value)
@@ -60,15 +92,20 @@ LocalStore::LocalStore(std::optional<fs::path> file) : _file(std::move(file))
         // A player may make the store read-only to keep a best score as it stands.
         requireWritable(*_file);
     } catch (const FormatError& error) {
-        moveAside(error.what());
+        try {
+            Diagnostics::report(
+                unusable(*_file, "is kept as " + moveAside(*_file).filename().string(), error.what()));
+        } catch (const IOError&) {
+            Diagnostics::report(unusable(*_file, "cannot be moved aside", error.what()));
+        }
     } catch (const IOError& error) {
         // What it holds may be the best score of years; a save must not replace it.
         _unread = true;
-        Diagnostics::report(fmt::format("{}. The store is left as it is, and nothing is saved to it until "
-                                        "the program starts again.",
-                                        error.what()));
+        Diagnostics::report(leftAsItIs(error.what()));
     }
 }
+
+LocalStore::~LocalStore() = default;
 
 Value LocalStore::get(Name key) const
 {
@@ -99,25 +136,7 @@ std::string LocalStore::text(Name key) const
     return found != _texts.end() ? found->second : toJson(_data->getMember(key), JsonLayout::OneLine);
 }
 
-bool LocalStore::flush()
-{
-    if (_changedKeys.empty() || !_file)
-        return true;
-    if (_unread)
-        return false;
-    try {
-        write();
-        _changedKeys.clear();
-        _failure.clear();
-    } catch (const Error& error) {
-        // A game saves at every round, and a full disk stays full.
-        if (error.what() != _failure)
-            Diagnostics::report(_failure = error.what());
-    }
-    return _changedKeys.empty();
-}
-
-Ref<DynamicObject> LocalStore::readStored(JsonMemberTexts& texts) const
+Ref<DynamicObject> LocalStore::readStored(JsonMemberTexts& texts)
 {
     texts.clear();
     std::error_code error;
@@ -126,61 +145,342 @@ Ref<DynamicObject> LocalStore::readStored(JsonMemberTexts& texts) const
             throw IOError(fmt::format("Cannot read {}: {}", _file->string(), error.message()));
         return nullptr;
     }
-    const Value content = parseJson(asText(readFile(*_file)), texts);
-    if (!content.isObject() || content.as<Array>())
-        throw FormatError("It holds no JSON object.");
-    return content.as<DynamicObject>();
+    Bytes bytes = readFile(*_file);
+    Ref<DynamicObject> content = parseStore(bytes, texts);
+    _known = std::move(bytes);
+    return content;
 }
 
-void LocalStore::write()
-{
-    FileReplacement replacement(*_file);
-    // An edit between the read and the rename is read again, so that it stays too.
-    constexpr int tries = 5;
-    for (int attempt = 1; !writeOver(replacement, attempt == tries); ++attempt) {
-        if (attempt == tries)
-            throw IOError(fmt::format("Cannot write {}: Another program changed it at each of {} tries",
-                                      _file->string(), tries));
-        std::this_thread::sleep_for(std::chrono::milliseconds(attempt));
-    }
-}
+/// What the save's thread found in the file, under the folder's lock.
+struct LocalStore::Found {
+    /// None for a file that is missing or cannot be read.
+    std::optional<Bytes> bytes;
+    /// Why a file that is there cannot be read.
+    std::string unreadable;
+};
 
-bool LocalStore::writeOver(FileReplacement& replacement, bool lastTry)
+/// Between the game's thread and the save's, which waits for the folder, reads and writes the file, and
+/// touches no value of the store.
+struct LocalStore::Exchange {
+    enum class Reply { write, lookAgain, moveAsideAndWrite, giveUp };
+
+    std::mutex mutex;
+    std::condition_variable_any changed;
+
+    // From the save's thread.
+    std::optional<Found> found;
+    /// Said once, when the folder has been held long.
+    std::string waiting;
+    bool saidWaiting = false;
+    bool locked = false;
+    bool ended = false;
+    bool saved = false;
+    std::string failure;
+    /// Where a file that did not parse was moved.
+    fs::path aside;
+
+    // From the game's thread.
+    std::optional<Reply> reply;
+    Bytes content;
+
+    /// The save's thread: waits for the folder, and asks what to write until it is in place.
+    void run(const std::stop_token& stop, const fs::path& file);
+    /// Waits for the folder, and says so once when that takes long; false when the save is given up.
+    bool takeFolder(const std::stop_token& stop, const fs::path& file,
+                    std::optional<FileReplacement>& replacement);
+    static Found look(const FileReplacement& replacement, const fs::path& file);
+    /// None when the game's thread did not reply in time, or the save is given up.
+    std::optional<Reply> ask(const std::stop_token& stop, Found question);
+    /// None when the save is given up.
+    std::optional<Reply> awaitReply(const std::stop_token& stop);
+};
+
+void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file)
 {
-    Ref<DynamicObject> now;
-    JsonMemberTexts nowTexts;
+    bool isSaved = false;
+    std::string cause;
+    fs::path movedAside;
     try {
-        now = readStored(nowTexts);
-    } catch (const Error&) {
-        // Another program may be writing it in place just now. At the last try, what this program holds is
-        // all that can be written.
-        if (!lastTry)
-            return false;
-    }
-    if (now)
-        for (const Name key : _data->memberNames())
-            if (_changedKeys.contains(key)) {
-                now->members().set(key, _data->getMember(key));
-                nowTexts.erase(key);
+        std::optional<FileReplacement> replacement;
+        // A reply that came once the folder had been let go, and what the file held when it was asked for.
+        std::optional<Reply> late;
+        std::optional<Bytes> lateFor;
+        while (!stop.stop_requested()) {
+            if (!replacement && !takeFolder(stop, file, replacement))
+                break;
+            Found question = look(*replacement, file);
+            std::optional<Reply> reply;
+            if (late && *late != Reply::lookAgain && question.unreadable.empty() && question.bytes == lateFor)
+                reply = late;
+            late.reset();
+            if (!reply) {
+                lateFor = question.bytes;
+                reply = ask(stop, std::move(question));
             }
-    if (!replacement.replaceIfUnchanged(toBytes(toJson(now ? now : _data, now ? nowTexts : _texts) + '\n')))
-        return false;
-    if (now) {
-        _data = std::move(now);
-        _texts = std::move(nowTexts);
+            if (!reply) {
+                // The game's thread is busy, or stands still: the others may use the folder meanwhile.
+                replacement.reset();
+                late = awaitReply(stop);
+                continue;
+            }
+            if (*reply == Reply::giveUp)
+                break;
+            if (*reply == Reply::lookAgain) {
+                replacement->lookAgain();
+                continue;
+            }
+            if (*reply == Reply::moveAsideAndWrite)
+                movedAside = replacement->moveAside();
+            // The game's thread writes no more to it until it is asked again.
+            if (replacement->replaceIfUnchanged(content)) {
+                isSaved = true;
+                break;
+            }
+        }
+    } catch (const std::exception& error) {
+        cause = error.what();
+    }
+    const std::scoped_lock lock(mutex);
+    ended = true;
+    saved = isSaved;
+    failure = std::move(cause);
+    aside = std::move(movedAside);
+    changed.notify_all();
+}
+
+bool LocalStore::Exchange::takeFolder(const std::stop_token& stop, const fs::path& file,
+                                      std::optional<FileReplacement>& replacement)
+{
+    while (!replacement && !stop.stop_requested()) {
+        try {
+            replacement.emplace(file, lockPatience, stop);
+        } catch (const FolderBusyError& error) {
+            const std::scoped_lock lock(mutex);
+            if (!saidWaiting && !stop.stop_requested()) {
+                waiting = error.what();
+                saidWaiting = true;
+            }
+            changed.notify_all();
+        }
+    }
+    const std::scoped_lock lock(mutex);
+    locked = replacement.has_value();
+    return locked;
+}
+
+LocalStore::Found LocalStore::Exchange::look(const FileReplacement& replacement, const fs::path& file)
+{
+    Found found{replacement.seen(), {}};
+    if (std::error_code error; !found.bytes && (fs::exists(file, error) || error))
+        try {
+            readFile(file);
+        } catch (const IOError& failure) {
+            found.unreadable = failure.what();
+        }
+    return found;
+}
+
+std::optional<LocalStore::Exchange::Reply> LocalStore::Exchange::ask(const std::stop_token& stop,
+                                                                     Found question)
+{
+    std::unique_lock lock(mutex);
+    found = std::move(question);
+    reply.reset();
+    changed.notify_all();
+    const auto end = std::chrono::steady_clock::now() + replyPatience;
+    if (!changed.wait_until(lock, stop, end, [this] { return reply.has_value(); }))
+        return std::nullopt;
+    return reply;
+}
+
+std::optional<LocalStore::Exchange::Reply> LocalStore::Exchange::awaitReply(const std::stop_token& stop)
+{
+    std::unique_lock lock(mutex);
+    locked = false;
+    if (!changed.wait(lock, stop, [this] { return reply.has_value(); }))
+        return std::nullopt;
+    return reply;
+}
+
+void LocalStore::save()
+{
+    if (!_file || _unread)
+        return;
+    if (isSaving())
+        _savesAgain = true;
+    else if (!_changedKeys.empty())
+        start();
+}
+
+void LocalStore::start()
+{
+    _tries = 0;
+    _savesAgain = false;
+    _exchange = std::make_unique<Exchange>();
+    _writer = std::jthread([exchange = _exchange.get(), file = *_file](const std::stop_token& stop) {
+        exchange->run(stop, file);
+    });
+}
+
+void LocalStore::deliver()
+{
+    if (!isSaving())
+        return;
+    std::unique_lock lock(_exchange->mutex);
+    if (!_exchange->waiting.empty()) {
+        reportOnce(fmt::format("{}. It is saved once the folder is free, and the game plays on.",
+                               std::exchange(_exchange->waiting, {})));
+    }
+    if (std::optional<Found> found = std::exchange(_exchange->found, std::nullopt)) {
+        lock.unlock();
+        // The save's thread waits for the reply, and reads nothing of what it is given until then.
+        answer(*found);
+        _exchange->changed.notify_all();
+        return;
+    }
+    if (!_exchange->ended)
+        return;
+    const bool saved = _exchange->saved;
+    const std::string failure = _exchange->failure;
+    const fs::path aside = _exchange->aside;
+    lock.unlock();
+    _writer.join();
+    _writer = {};
+    if (!aside.empty())
+        Diagnostics::report(unusable(*_file, "is kept as " + aside.filename().string(), _brokenBy));
+    conclude(saved, failure);
+    if (_savesAgain)
+        save();
+}
+
+void LocalStore::answer(const Found& found)
+{
+    using Reply = Exchange::Reply;
+    ++_tries;
+    const bool lastTry = _tries >= tries;
+    std::optional<Reply> reply;
+    if (_tries > tries) {
+        reportOnce(fmt::format("Cannot write {}: Another program changed it at each of {} tries",
+                               _file->string(), tries));
+        reply = Reply::giveUp;
+    } else if (!found.unreadable.empty()) {
+        // Another program may be writing it in place just now; at the last try it is left as it is.
+        reply = lastTry ? Reply::giveUp : Reply::lookAgain;
+        if (lastTry) {
+            _unread = true;
+            Diagnostics::report(leftAsItIs(found.unreadable));
+        }
+    } else {
+        _merged = nullptr;
+        _mergedTexts.clear();
+        // What is stored from here on is written by this save.
+        _savingKeys.merge(_changedKeys);
+        _changedKeys.clear();
+        try {
+            // The store holds what the file holds, and what was stored since: nothing to read again.
+            if (found.bytes && found.bytes != _known) {
+                _merged = parseStore(*found.bytes, _mergedTexts);
+                for (const Name key : _data->memberNames())
+                    if (_savingKeys.contains(key)) {
+                        _merged->members().set(key, _data->getMember(key));
+                        _mergedTexts.erase(key);
+                    }
+            }
+            reply = Reply::write;
+        } catch (const FormatError& error) {
+            _mergedTexts.clear();
+            _brokenBy = error.what();
+            // What cannot be read is kept aside, at the last try, and the store is written as it is.
+            reply = lastTry ? Reply::moveAsideAndWrite : Reply::lookAgain;
+        }
+    }
+    if (reply == Reply::write || reply == Reply::moveAsideAndWrite)
+        _exchange->content =
+            toBytes(toJson(_merged ? _merged : _data, _merged ? _mergedTexts : _texts) + '\n');
+    const std::scoped_lock lock(_exchange->mutex);
+    _exchange->reply = reply;
+}
+
+void LocalStore::conclude(bool saved, const std::string& failure)
+{
+    if (saved) {
+        // What was stored while the file was written is the store's too.
+        if (_merged) {
+            for (const Name key : _changedKeys) {
+                _merged->members().set(key, _data->getMember(key));
+                _mergedTexts.erase(key);
+            }
+            _data = std::move(_merged);
+            _texts = std::move(_mergedTexts);
+        }
+        _savingKeys.clear();
+        _failure.clear();
+        _known = std::move(_exchange->content);
+    } else {
+        _changedKeys.merge(_savingKeys);
+        _savingKeys.clear();
+        if (!failure.empty())
+            reportOnce(failure);
+    }
+    _merged = nullptr;
+    _mergedTexts.clear();
+    _exchange.reset();
+}
+
+void LocalStore::reportOnce(const std::string& failure)
+{
+    // A game saves at every round, and a full disk stays full.
+    if (failure != _failure)
+        Diagnostics::report(_failure = failure);
+}
+
+bool LocalStore::finish(std::chrono::milliseconds patience)
+{
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point now = Clock::now();
+    const Clock::time_point end =
+        patience >= std::chrono::duration_cast<std::chrono::milliseconds>(Clock::time_point::max() - now)
+            ? Clock::time_point::max()
+            : now + patience;
+    for (deliver(); isSaving(); deliver()) {
+        std::unique_lock lock(_exchange->mutex);
+        const bool news = _exchange->changed.wait_until(lock, end, [this] {
+            return _exchange->found || _exchange->ended || !_exchange->waiting.empty();
+        });
+        if (!news)
+            return false;
     }
     return true;
 }
 
-void LocalStore::moveAside(std::string_view cause) const
+void LocalStore::finishOrName(std::chrono::milliseconds patience)
 {
-    std::error_code error;
-    fs::path aside = _file->string() + ".corrupt";
-    for (int number = 2; fs::exists(aside, error); ++number)
-        aside = fmt::format("{}.corrupt-{}", _file->string(), number);
-    fs::rename(*_file, aside, error);
-    const std::string fate = error ? "cannot be moved aside" : "is kept as " + aside.filename().string();
-    Diagnostics::report(fmt::format("The store {} is unusable and {}. {}", _file->string(), fate, cause));
+    if (finish(patience))
+        return;
+    bool locked = false;
+    {
+        const std::scoped_lock lock(_exchange->mutex);
+        locked = _exchange->locked;
+    }
+    _writer.request_stop();
+    _writer.join();
+    _writer = {};
+    Diagnostics::report(fmt::format("Cannot write {}: The program ended while {}. What was stored since the "
+                                    "last save is lost.",
+                                    _file->string(),
+                                    locked ? "the save was writing it" : "another program held its folder"));
+    _exchange.reset();
+}
+
+bool LocalStore::flush()
+{
+    if (_changedKeys.empty() || !_file)
+        return true;
+    if (_unread)
+        return false;
+    save();
+    finish(std::chrono::milliseconds::max());
+    return _changedKeys.empty();
 }
 
 } // namespace dve

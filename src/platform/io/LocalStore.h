@@ -1,15 +1,17 @@
 #pragma once
 
+#include "foundation/Bytes.h"
 #include "foundation/markup/Json.h"
 #include "foundation/values/DynamicObject.h"
 
+#include <chrono>
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <unordered_set>
 
 namespace dve {
-
-class FileReplacement;
 
 /// A named map from text keys to plain values, kept as one JSON file. Values are copied in and out.
 class LocalStore {
@@ -19,6 +21,10 @@ public:
     /// empty and writes nothing over it in this run. So is a file that the user may not write, but the store
     /// holds what it read. Without a path the store lives in memory only.
     explicit LocalStore(std::optional<std::filesystem::path> file);
+    LocalStore(const LocalStore&) = delete;
+    LocalStore& operator=(const LocalStore&) = delete;
+    /// Gives up a save that still runs.
+    ~LocalStore();
 
     /// Undefined for a key that was never stored.
     Value get(Name key) const;
@@ -36,22 +42,42 @@ public:
     /// reader that refuses what a key holds says so once, however often it reads it.
     bool isFirstRefusal(Name key) { return _refusedKeys.insert(key).second; }
 
-    /// Writes the keys that were stored with a new value since the last write over what the file holds by
-    /// now, so that what a hand edit or another program wrote meanwhile stays, and the store then holds the
-    /// same. A file that cannot be read by then is replaced by the store as it is. Takes turns with the saves
-    /// of other copies of the program, as `FileReplacement` does, and removes the drafts of those cut short.
-    /// False after a failure, which leaves the old file and is reported once while its cause stays the same;
-    /// the next call tries again. Always false for a file that could not be read at the start.
+    /// Writes the keys that were stored with a new value since the last save over what the file holds by
+    /// then, so that what a hand edit or another program wrote meanwhile stays, and the store then holds the
+    /// same. A file that does not parse by then is moved aside, named, and replaced by the store as it is.
+    /// Takes turns with the saves of other copies of the program, as `FileReplacement` does, and removes the
+    /// drafts of those cut short.
+    ///
+    /// The file work runs on a thread of its own, and this returns at once: the game plays on while the save
+    /// waits for the folder or writes. What the file holds is merged, and what goes wrong is reported, on
+    /// this thread, by `deliver`. One save runs at a time; one asked for meanwhile follows it, with all
+    /// that was stored by then. A failure leaves the old file and is reported once while its cause stays the
+    /// same; the next save tries again. Nothing is saved to a file that could not be read at the start.
+    void save();
+    /// From `save` until the save has ended.
+    bool isSaving() const { return _writer.joinable(); }
+    /// Takes what the save's thread has done since it was last called: between frames.
+    void deliver();
+    /// Delivers until no save runs, for as long as `patience` at most. False when one still runs then.
+    bool finish(std::chrono::milliseconds patience);
+    /// At the end of the program: finishes the save, as `finish` does, or names it in one line and gives it
+    /// up.
+    void finishOrName(std::chrono::milliseconds patience);
+    /// Saves, and waits for the save however long it takes. False when it failed, and always for a file that
+    /// could not be read at the start.
     bool flush();
 
 private:
+    struct Exchange;
+    struct Found;
+
     /// What the file holds now, and the text of each key there; null when there is none.
-    Ref<DynamicObject> readStored(JsonMemberTexts& texts) const;
-    void write();
-    /// False when the file changed while it was written, or could not be read before the last try: then it
-    /// is to be read again.
-    bool writeOver(FileReplacement& replacement, bool lastTry);
-    void moveAside(std::string_view cause) const;
+    Ref<DynamicObject> readStored(JsonMemberTexts& texts);
+    void start();
+    /// Answers the save's thread, which has read what the file holds under the folder's lock.
+    void answer(const Found& found);
+    void conclude(bool saved, const std::string& failure);
+    void reportOnce(const std::string& failure);
 
     std::optional<std::filesystem::path> _file;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
@@ -60,8 +86,22 @@ private:
     JsonMemberTexts _texts;
     std::unordered_set<Name> _refusedKeys;
     std::unordered_set<Name> _changedKeys;
+    /// Those that the running save writes.
+    std::unordered_set<Name> _savingKeys;
     bool _unread = false;
     std::string _failure;
+    /// What the file held when the store was last the same: as it was read, or as it was last written.
+    std::optional<Bytes> _known;
+
+    /// What the running save will make of the file, once it is in place.
+    Ref<DynamicObject> _merged;
+    JsonMemberTexts _mergedTexts;
+    int _tries = 0;
+    /// Why what the file held last did not parse.
+    std::string _brokenBy;
+    bool _savesAgain = false;
+    std::unique_ptr<Exchange> _exchange;
+    std::jthread _writer;
 };
 
 } // namespace dve

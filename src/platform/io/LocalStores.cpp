@@ -2,6 +2,7 @@
 
 #include "platform/io/Address.h"
 #include "platform/stage/Diagnostics.h"
+#include "platform/stage/Stage.h"
 
 #include <cstdlib>
 
@@ -28,10 +29,38 @@ std::optional<fs::path> LocalStores::userFolder()
     return std::nullopt;
 }
 
-LocalStores::LocalStores() : _folder(userFolder())
+LocalStores::LocalStores() : LocalStores(userFolder())
 {
     if (!_folder)
         Diagnostics::report("Nothing will be saved: neither XDG_DATA_HOME nor HOME names a folder.");
+}
+
+LocalStores::LocalStores(std::optional<fs::path> folder) : _folder(std::move(folder))
+{
+    Stage::instance().betweenFrames.add({_receiver.get(), [this] { deliver(); }});
+    Runtime::atShutdown([this] {
+        for (auto& [name, store] : _stores)
+            store.finishOrName(patienceAtEnd);
+    });
+}
+
+LocalStores::~LocalStores() = default;
+
+bool LocalStores::finish(std::chrono::milliseconds patience)
+{
+    const auto end = std::chrono::steady_clock::now() + patience;
+    bool finished = true;
+    for (auto& [name, store] : _stores)
+        finished = store.finish(std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
+                       end - std::chrono::steady_clock::now(), std::chrono::steady_clock::duration()))) &&
+                   finished;
+    return finished;
+}
+
+void LocalStores::deliver()
+{
+    for (auto& [name, store] : _stores)
+        store.deliver();
 }
 
 LocalStore& LocalStores::open(const std::string& name)

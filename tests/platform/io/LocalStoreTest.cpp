@@ -358,6 +358,52 @@ TEST_F(LocalStoreTest, ASaveTakesTurnsWithTheSaveThatAnotherCopyIsMaking)
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
 }
 
+TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesOnceItIsFree)
+{
+    const fs::path data = folder.path() / "data";
+    folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001})");
+    LocalStore& store = reopen();
+    // As a script that edits the store holds the folder.
+    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    store.set("Best", 2);
+    store.save();
+    EXPECT_TRUE(store.isSaving());
+    store.set("Level", 3);
+    store.save();
+    folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
+    EXPECT_FALSE(store.finish(std::chrono::milliseconds(50)));
+    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
+    close(lock);
+
+    EXPECT_TRUE(store.finish(std::chrono::seconds(60)));
+    EXPECT_EQ(folder.read("data/Scores.json"),
+              "{\n  \"Best\": 2,\n  \"Id\": 76561198000000001,\n  \"Mine\": 1.50,\n  \"Level\": 3\n}\n");
+    EXPECT_EQ(store.text("Mine"), "1.50");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+}
+
+TEST_F(LocalStoreTest, ASaveStillWaitingForTheFolderAtTheEndIsNamedInOneLine)
+{
+    const fs::path data = folder.path() / "data";
+    folder.write("data/Scores.json", R"({"Best": 1})");
+    LocalStore& store = reopen();
+    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    store.set("Best", 2);
+    store.save();
+    store.finishOrName(std::chrono::milliseconds(50));
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + (data / "Scores.json").string() +
+                                           ": The program ended while another program held its folder. What "
+                                           "was stored since the last save is lost."));
+    close(lock);
+    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
+    // The next save tries again.
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+}
+
 TEST_F(LocalStoreTest, AStoreThatItsOwnerMadeReadOnlyIsLeftAsItIs)
 {
     const fs::path file = folder.path() / "data/Scores.json";
@@ -416,16 +462,30 @@ TEST_F(LocalStoreTest, ASaveWritesTheKeysThatItChangedOverWhatTheFileHoldsThen)
     EXPECT_TRUE(second.flush());
     EXPECT_EQ(json("data/Scores.json"), R"({"Best":700,"Name":"Bo","Mine":"keep me","Level":3})");
     EXPECT_EQ(second.get("Best"), Value(700));
+}
 
-    // What cannot be read then is written over, as the program knows the store.
-    for (const char* content : {"", "{\"Best\": 1", "[1]"}) {
+TEST_F(LocalStoreTest, WhatAHandEditBrokeWhileTheProgramRanIsKeptAsideBeforeTheSave)
+{
+    const fs::path file = folder.path() / "data/Scores.json";
+    folder.write("data/Scores.json", R"({"Best": 1, "Mine": "keep me"})");
+    LocalStore& store = reopen();
+    const char* const broken[] = {"", "{\"Best\": 1, \"Mine\": \"keep me\",}", "[1]"};
+    for (const char* content : broken) {
+        SCOPED_TRACE(content);
         folder.write("data/Scores.json", content);
-        second.set("Level", 4);
-        EXPECT_TRUE(second.flush());
-        EXPECT_EQ(json("data/Scores.json"), R"({"Best":700,"Name":"Bo","Mine":"keep me","Level":4})");
-        second.set("Level", 3);
-        EXPECT_TRUE(second.flush());
+        store.set("Best", store.get("Best").toNumber() + 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_THAT(takeReports(), ElementsAre(AllOf(StartsWith("The store " + file.string() +
+                                                                " is unusable and "
+                                                                "is kept as Scores.json.corrupt"))));
     }
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":4,"Mine":"keep me"})");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json", "data/Scores.json.corrupt",
+                                            "data/Scores.json.corrupt-2", "data/Scores.json.corrupt-3"));
+    for (std::size_t kept = 0; kept < std::size(broken); ++kept)
+        EXPECT_EQ(folder.read(kept == 0 ? "data/Scores.json.corrupt"
+                                        : fmt::format("data/Scores.json.corrupt-{}", kept + 1)),
+                  broken[kept]);
 }
 
 TEST_F(LocalStoreTest, ASaveWritesThroughLinksAndKeepsTheFilesMode)

@@ -171,7 +171,7 @@ void LocalStorageAction::save(IEntity& target, LocalStore& store, const Text& ke
         Logger::warn(this, "execute", "Local Storage on entity [{}] names no key.", target.name());
     else
         store.set(key.toName(), value);
-    store.flush();
+    store.save();
 }
 
 } // namespace dve
