@@ -80,7 +80,10 @@ done <<EOF
 jump|Unknown command 'jump'.
 frames x|'x' is not a number.
 ticks 1 2|Unexpected '2'.
-eval (|Parser [causeSyntaxError] on line 1 unexpected token (;)
+eval 1+.5|Syntax error in "1+.5" at character 3 ("."): unexpected token
+expect 1 # x|Syntax error in "1 # x" at character 3: unknown character "#"
+until 3 (|Syntax error in "(" at its end: unexpected token
+set #Game.Screen.width 1 2|Syntax error in "1 2" at character 3 ("2"): unexpected token
 eval Entity.Nobody.x|Cannot access property x of undefined.
 set #Nobody.A.b 1|The path #Nobody.A.b does not resolve.
 get #Nobody.A.b|The path #Nobody.A.b does not resolve.
@@ -94,6 +97,12 @@ echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.com
       </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
 check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
 printed 8
+
+# An expression in a level file is quoted as written too, its fraction without the 0 that it gains.
+echo '<things><entity name="Box"><component name="Rules" type="com.orvane.dve.triggers.RulesComponent"><actionsList>
+      <_ type="com.orvane.dve.triggers.actions.LogAction"><statementExpression>2 * .5 )</statementExpression></_>
+      </actionsList></component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/rule.xml"
+check fails 'Syntax error in "2 * .5 )" at character 8 (")"): unexpected token' drive "load $work/rule.xml G" --bare --dev
 
 # A script that cannot be read is named, with the cause that the system gives.
 mkdir "$work/folder"

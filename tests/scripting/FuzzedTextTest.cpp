@@ -16,8 +16,8 @@ struct FuzzedText {
 
 class FuzzedTextTest : public ScriptTest {
 protected:
-    /// "syntax error", "refused" (by the code generator), "value", "suspended" or "run-time error"; any
-    /// other exception fails the test.
+    /// "syntax error" (also the code generator's refusal of an operand), "value", "suspended" or "run-time
+    /// error"; any other exception fails the test.
     std::string outcomeOf(const std::string& source)
     {
         Ref<WordCode> code;
@@ -25,8 +25,6 @@ protected:
             code = compile(source);
         } catch (const VMSyntaxError&) {
             return "syntax error";
-        } catch (const Error&) {
-            return "refused";
         }
         try {
             return machine->evaluate(code) ? "suspended" : "value";
@@ -40,7 +38,7 @@ TEST_F(FuzzedTextTest, EveryTextCompilesOrFailsAndEveryProgramEnds)
 {
     const FuzzedText cases[] = {
         {"odod;", "value"},
-        {"2 --", "refused"},
+        {"2 --", "syntax error"},
         {"fu [co2];", "run-time error"},
         {"a = true; a[0]++;", "run-time error"},
         {"a = [1]; a[0][0] = 1;", "run-time error"},

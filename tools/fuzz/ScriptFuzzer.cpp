@@ -58,8 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Ref<WordCode> code;
     try {
         code = Parser(&scanner).parse(machine.get());
-    } catch (const Error&) {
-        // A syntax error, or the code generator's refusal of an operand.
+    } catch (const VMSyntaxError&) {
         return 0;
     } catch (const std::exception& error) {
         report("The parser", error);
