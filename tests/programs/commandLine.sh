@@ -53,6 +53,7 @@ quillmoor-write-level||FILE is required
 quillmoor-write-level|--nonsense|Unknown option --nonsense.
 quillmoor-write-level|-x level.xml|Unknown option -x.
 quillmoor-write-level|a.xml b.xml|not expected: b.xml
+quillmoor-write-level|-- level.xml EXTRA|The following argument was not expected: EXTRA
 EOF
 for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
     quillmoor-write-level:FILE; do
@@ -63,6 +64,9 @@ done
 for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
     [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
+# A file that cannot be written is named with the system's cause.
+check 1 "Cannot write /nonexistent/dir/x: No such file or directory" "$bin/quillmoor-write-level" /nonexistent/dir/x
+check 1 "Cannot write $work: Is a directory" "$bin/quillmoor-write-level" "$work"
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
 check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
