@@ -88,6 +88,8 @@ eval 1+.5|Syntax error in "1+.5" at character 3 ("."): unexpected token
 expect 1 # x|Syntax error in "1 # x" at character 3: unknown character "#"
 until 3 (|Syntax error in "(" at its end: unexpected token
 set #Game.Screen.width 1 2|Syntax error in "1 2" at character 3 ("2"): unexpected token
+screenshot a.jpg|A screenshot is a PNG, so its name ends in .png, which a.jpg does not.
+screenshot $work/none/a.png|Cannot write $work/none/a.png: No such file or directory
 eval Entity.Nobody.x|Cannot access property x of undefined.
 set #Nobody.A.b 1|The path #Nobody.A.b does not resolve.
 get #Nobody.A.b|The path #Nobody.A.b does not resolve.
@@ -96,6 +98,7 @@ until 3 false|false is still not true after 3 frames.
 load none.xml G|There is no none.xml in the current folder, $work, nor among the assets, ${bin%/bin}/assets.
 load broken.xml G|Cannot read broken.xml: Malformed XML in line 2: Error parsing element attribute.
 EOF
+[[ ! -e a.jpg ]] || { echo "A screenshot was written as a.jpg." && failures=$((failures + 1)); }
 
 echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>
       </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
