@@ -58,7 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Ref<WordCode> code;
     try {
         code = Parser(&scanner).parse(machine.get());
-    } catch (const VMSyntaxError&) {
+    } catch (const Error&) {
+        // A syntax error, or an operation on literals that fails as the parser works it out.
         return 0;
     } catch (const std::exception& error) {
         report("The parser", error);
