@@ -4,8 +4,10 @@
 #include "game/launch/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <cerrno>
 #include <fstream>
 #include <iostream>
+#include <system_error>
 
 int main(int argc, char** argv)
 {
@@ -15,10 +17,12 @@ int main(int argc, char** argv)
     if (const std::optional<int> status = quillmoor::parseCommandLine(commandLine, argc, argv))
         return *status;
 
+    // Made before the file is opened, so that a failure leaves the file as it was.
+    const std::string content = quillmoor::levelDocument().toXmlString() + '\n';
     std::ofstream file(fileName);
-    file << quillmoor::levelDocument().toXmlString() << '\n';
-    if (!file.flush()) {
-        std::cerr << "Cannot write " << fileName << '\n';
+    // The stream opens and writes through the C library, which leaves the system's cause in errno.
+    if (!file || !(file << content).flush()) {
+        std::cerr << "Cannot write " << fileName << ": " << std::generic_category().message(errno) << '\n';
         return EXIT_FAILURE;
     }
 }

@@ -9,7 +9,9 @@
 #include "platform/input/TouchSource.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <cerrno>
 #include <fstream>
+#include <system_error>
 
 namespace quillmoor::test {
 
@@ -216,11 +218,16 @@ Bytes Driver::readLevelFile(const std::filesystem::path& file) const
 void Driver::screenshot(Words& words)
 {
     const std::string path = words.rest();
+    // The picture is always a PNG, and viewers and converters go by the name.
+    if (!toLowerCase(path).ends_with(".png"))
+        throw Error(fmt::format("A screenshot is a PNG, so its name ends in .png, which {} does not.", path));
     if (!_view)
         _view.emplace();
+    const auto picture = encodePng(*_view->capture());
     std::ofstream file(path, std::ios::binary);
-    if (!(file << asText(encodePng(*_view->capture()))).flush())
-        throw Error(fmt::format("Cannot write {}.", path));
+    // The stream opens and writes through the C library, which leaves the system's cause in errno.
+    if (!file || !(file << asText(picture)).flush())
+        throw Error(fmt::format("Cannot write {}: {}", path, std::generic_category().message(errno)));
 }
 
 } // namespace quillmoor::test

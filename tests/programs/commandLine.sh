@@ -53,6 +53,7 @@ quillmoor-write-level||FILE is required
 quillmoor-write-level|--nonsense|Unknown option --nonsense.
 quillmoor-write-level|-x level.xml|Unknown option -x.
 quillmoor-write-level|a.xml b.xml|not expected: b.xml
+quillmoor-write-level|-- level.xml EXTRA|The following argument was not expected: EXTRA
 EOF
 for row in quillmoor:--fullscreen quillmoor-dev:--param quillmoor-drive:--data-dir quillmoor-bench:--benchmark_filter \
     quillmoor-write-level:FILE; do
@@ -63,6 +64,9 @@ done
 for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
     [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
+# A file that cannot be written is named with the system's cause.
+check 1 "Cannot write /nonexistent/dir/x: No such file or directory" "$bin/quillmoor-write-level" /nonexistent/dir/x
+check 1 "Cannot write $work: Is a directory" "$bin/quillmoor-write-level" "$work"
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
 check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
@@ -80,7 +84,12 @@ done <<EOF
 jump|Unknown command 'jump'.
 frames x|'x' is not a number.
 ticks 1 2|Unexpected '2'.
-eval (|Parser [causeSyntaxError] on line 1 unexpected token (;)
+eval 1+.5|Syntax error in "1+.5" at character 3 ("."): unexpected token
+expect 1 # x|Syntax error in "1 # x" at character 3: unknown character "#"
+until 3 (|Syntax error in "(" at its end: unexpected token
+set #Game.Screen.width 1 2|Syntax error in "1 2" at character 3 ("2"): unexpected token
+screenshot a.jpg|A screenshot is a PNG, so its name ends in .png, which a.jpg does not.
+screenshot $work/none/a.png|Cannot write $work/none/a.png: No such file or directory
 eval Entity.Nobody.x|Cannot access property x of undefined.
 set #Nobody.A.b 1|The path #Nobody.A.b does not resolve.
 get #Nobody.A.b|The path #Nobody.A.b does not resolve.
@@ -89,11 +98,18 @@ until 3 false|false is still not true after 3 frames.
 load none.xml G|There is no none.xml in the current folder, $work, nor among the assets, ${bin%/bin}/assets.
 load broken.xml G|Cannot read broken.xml: Malformed XML in line 2: Error parsing element attribute.
 EOF
+[[ ! -e a.jpg ]] || { echo "A screenshot was written as a.jpg." && failures=$((failures + 1)); }
 
 echo '<things><entity name="Box"><component name="D" type="com.dorvik.engine.components.DataComponent"><n type="int">2</n>
       </component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/box.xml"
 check ok '' drive "load $work/box.xml G"$'\nset #Box.D.n Entity.Box.D.n * 4\nget #Box.D.n' --bare
 printed 8
+
+# An expression in a level file is quoted as written too, its fraction without the 0 that it gains.
+echo '<things><entity name="Box"><component name="Rules" type="com.orvane.dve.triggers.RulesComponent"><actionsList>
+      <_ type="com.orvane.dve.triggers.actions.LogAction"><statementExpression>2 * .5 )</statementExpression></_>
+      </actionsList></component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/rule.xml"
+check fails 'Syntax error in "2 * .5 )" at character 8 (")"): unexpected token' drive "load $work/rule.xml G" --bare --dev
 
 # A script that cannot be read is named, with the cause that the system gives.
 mkdir "$work/folder"

@@ -16,8 +16,9 @@ struct FuzzedText {
 
 class FuzzedTextTest : public ScriptTest {
 protected:
-    /// "syntax error", "refused" (by the code generator), "value", "suspended" or "run-time error"; any
-    /// other exception fails the test.
+    /// "syntax error" (also the code generator's refusal of an operand), "refused" (an operation on literals
+    /// that fails as the parser works it out), "value", "suspended" or "run-time error"; any other exception
+    /// fails the test.
     std::string outcomeOf(const std::string& source)
     {
         Ref<WordCode> code;
@@ -40,7 +41,8 @@ TEST_F(FuzzedTextTest, EveryTextCompilesOrFailsAndEveryProgramEnds)
 {
     const FuzzedText cases[] = {
         {"odod;", "value"},
-        {"2 --", "refused"},
+        {"2 --", "syntax error"},
+        {"7instanceof\ttrue\t\n", "refused"},
         {"fu [co2];", "run-time error"},
         {"a = true; a[0]++;", "run-time error"},
         {"a = [1]; a[0][0] = 1;", "run-time error"},

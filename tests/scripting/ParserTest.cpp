@@ -102,7 +102,8 @@ TEST_F(ParserTest, NamesWhatIsWrong)
             << row.source;
 
     for (const char* source : {"5++;", "--f();"})
-        EXPECT_THAT([&] { compile(source); }, ThrowsMessage<Error>("CodeGenerator [error] putIncDecError"));
+        EXPECT_THAT([&] { compile(source); },
+                    ThrowsMessage<VMSyntaxError>("CodeGenerator [error] putIncDecError"));
 }
 
 TEST_F(ParserTest, RefusesNestingThatWouldOverflowTheStack)

@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         code = Parser(&scanner).parse(machine.get());
     } catch (const Error&) {
-        // A syntax error, or the code generator's refusal of an operand.
+        // A syntax error, or an operation on literals that fails as the parser works it out.
         return 0;
     } catch (const std::exception& error) {
         report("The parser", error);

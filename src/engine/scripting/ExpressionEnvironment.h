@@ -33,8 +33,10 @@ public:
 
     /// Null when the text has not been compiled.
     ExpressionByteCode* findCachedExpressionCode(const std::string& expression) const;
-    /// From the cache, if it is there. A syntax error leaves no entry.
-    ExpressionByteCode& compile(const std::string& expression);
+    /// From the cache, if it is there. A syntax error leaves no entry, and is a `VMSyntaxError` that quotes
+    /// the text as its author wrote it, `written`, from which `expression` was rewritten, and says where in
+    /// it.
+    ExpressionByteCode& compile(const std::string& expression, std::string_view written);
 
     /// Runs a compiled expression with that `Self`, also from inside another. A run that suspends leaves
     /// `result` as it is.

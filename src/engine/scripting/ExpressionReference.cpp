@@ -102,7 +102,7 @@ void ExpressionReference::setExpression(const Text& text)
         _byteCode = nullptr;
         return;
     }
-    ExpressionByteCode& entry = ExpressionEnvironment::instance().compile(_expression.str());
+    ExpressionByteCode& entry = ExpressionEnvironment::instance().compile(_expression.str(), text.str());
     ++entry.referenceCount;
     _byteCode = entry.byteCode;
     _isCompiled = true;

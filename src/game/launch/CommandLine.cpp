@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 #include <iostream>
+#include <vector>
 
 namespace quillmoor {
 namespace {
@@ -12,12 +14,26 @@ namespace {
 std::string mistake(const CLI::App& commandLine, const CLI::ParseError& error)
 {
     // The parser tells of a missing argument before it tells of an unknown option, which is the likelier
-    // mistake; what it could not place, it keeps all the same.
+    // mistake; what it could not place, it keeps all the same, in the order given.
     std::string unknown;
-    for (const std::string& argument : commandLine.remaining())
-        if (argument.size() > 1 && argument.starts_with('-'))
+    std::vector<std::string> extras;
+    bool optionsEnded = false;
+    for (const std::string& argument : commandLine.remaining()) {
+        // What follows "--" is no option, whatever it looks like.
+        if (argument == "--" && !optionsEnded)
+            optionsEnded = true;
+        else if (!optionsEnded && argument.size() > 1 && argument.starts_with('-'))
             unknown += fmt::format("Unknown option {}.\n", argument.substr(0, argument.find('=')));
-    return unknown.empty() ? fmt::format("{}\n", error.what()) : unknown;
+        else
+            extras.push_back(argument);
+    }
+    if (!unknown.empty())
+        return unknown;
+    // The parser would count the "--" among them.
+    if (dynamic_cast<const CLI::ExtrasError*>(&error) && !extras.empty())
+        return fmt::format("The following argument{} not expected: {}\n",
+                           extras.size() == 1 ? " was" : "s were", fmt::join(extras, " "));
+    return fmt::format("{}\n", error.what());
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "scripting/compiler/CodeGenerator.h"
 
+#include "scripting/compiler/VMSyntaxError.h"
 #include "scripting/machine/VirtualMachine.h"
 
 namespace dve {
@@ -18,9 +19,9 @@ Address CodeGenerator::put(Word word)
     return _code->length() - 1;
 }
 
-void CodeGenerator::error(std::string_view message)
+void CodeGenerator::error(std::string_view message, std::string_view reason)
 {
-    throw Error(fmt::format("CodeGenerator [error] {}", message));
+    throw VMSyntaxError(fmt::format("CodeGenerator [error] {}", message), std::string(reason));
 }
 
 // Pending values
@@ -119,13 +120,13 @@ void CodeGenerator::putValue(const Operand& operand)
     else if (operand.isStack())
         putLoadStack();
     else
-        error("putValueError");
+        error("putValueError", "an operand has no value");
 }
 
 void CodeGenerator::putBinaryValue(const Operand& a, const Operand& b)
 {
     if (!(a.isLiteral() || a.isStack()) || !(b.isLiteral() || b.isStack()))
-        error("putBinaryValueError");
+        error("putBinaryValueError", "an operand has no value");
     if (a.isStack() && b.isStack())
         return putCrossLoadStack();
     putValue(a);
@@ -285,7 +286,7 @@ void CodeGenerator::putAssignment(const Operand& target, const Operand& value)
 void CodeGenerator::putIncDec(Opcode opcode, const Operand& target, bool isPostfix)
 {
     if (!target.isVariableOrMember())
-        error("putIncDecError");
+        error("putIncDecError", "++ and -- change only a variable or a property");
 
     const Operand pending = Operand::createStack();
     putReadForUpdate(target);

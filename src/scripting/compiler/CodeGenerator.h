@@ -22,7 +22,8 @@ public:
     void initialize();
     const Ref<WordCode>& getCode() const { return _code; }
     Address put(Word word);
-    [[noreturn]] static void error(std::string_view message);
+    /// A `VMSyntaxError` that names the operation; `reason` says what the text asked for that cannot be.
+    [[noreturn]] static void error(std::string_view message, std::string_view reason);
 
     // Pending values. An entry is a destination word, which may lead on to others with the same consumer.
     void putStoreStack();

@@ -49,7 +49,8 @@ void Parser::causeSyntaxError(std::string_view message) const
 {
     throw VMSyntaxError(fmt::format("Parser [causeSyntaxError] on line {} {} ({}) {}",
                                     scanner->getLineNumber(), message, _token ? _token->type : "null",
-                                    scanner->getLine()));
+                                    scanner->getLine()),
+                        std::string(message));
 }
 
 ScopedValue<int> Parser::descend()

@@ -296,12 +296,14 @@ void Parser::applyDelete(ExpressionResult& operand)
 void Parser::parse_postfixExpression(ExpressionResult& result)
 {
     parse_leftHandSideExpression(result);
-    if (accept("++"))
+    if (isToken("++"))
         _generator.putPostfixIncrement(result);
-    else if (accept("--"))
+    else if (isToken("--"))
         _generator.putPostfixDecrement(result);
     else
         return;
+    // Only now, so that a refusal of the operand points at the operator.
+    nextToken();
     result.setTypeStack();
 }
 

@@ -51,9 +51,16 @@ void Scanner::setSource(std::string source)
 std::optional<Token> Scanner::getToken()
 {
     skipBlanksAndComments();
+    _tokenStart = _tokenEnd = _index;
     if (rest().empty())
         return std::nullopt;
+    Token token = scanToken();
+    _tokenEnd = _index;
+    return token;
+}
 
+Token Scanner::scanToken()
+{
     const char first = rest().front();
     if (isDigit(first))
         return scanNumeral();
@@ -137,7 +144,7 @@ Token Scanner::scanString()
 {
     const auto take = [this] {
         if (rest().empty())
-            throw VMSyntaxError("String literal is not closed.");
+            throw VMSyntaxError("String literal is not closed.", "the string is not closed");
         return _source[_index++];
     };
 
@@ -159,7 +166,8 @@ Token Scanner::scanOperator()
 
     const std::string character = encodeUtf8(decodeUtf8(rest().substr(0, 4)).substr(0, 1));
     throw VMSyntaxError(
-        fmt::format("Unknown character : \"{}\" at index {}.", character, toUtf16(scanned()).size()));
+        fmt::format("Unknown character : \"{}\" at index {}.", character, toUtf16(scanned()).size()),
+        fmt::format("unknown character \"{}\"", character));
 }
 
 } // namespace dve

@@ -13,10 +13,15 @@ public:
     /// Also rewinds.
     void setSource(std::string source);
 
-    void rewind() override { _index = 0; }
+    void rewind() override { _index = _tokenStart = _tokenEnd = 0; }
     std::optional<Token> getToken() override;
     int getLineNumber() const override;
     std::string getLine() const override;
+    /// Where the last token that was asked for begins, or the one that could not be read; the end of the text
+    /// once there are none.
+    std::size_t tokenStart() const { return _tokenStart; }
+    /// Where that token ends; at its start if it could not be read.
+    std::size_t tokenEnd() const { return _tokenEnd; }
 
 private:
     std::string_view scanned() const { return std::string_view(_source).substr(0, _index); }
@@ -27,6 +32,7 @@ private:
     void skipPast(std::string_view end);
     void skipBlanksAndComments();
 
+    Token scanToken();
     Token scanWord();
     Token scanNumeral();
     Token scanString();
@@ -34,6 +40,8 @@ private:
 
     std::string _source;
     std::size_t _index = 0;
+    std::size_t _tokenStart = 0;
+    std::size_t _tokenEnd = 0;
 };
 
 } // namespace dve

@@ -1,5 +1,6 @@
 #include "engine/debug/ConsoleFixture.h"
 #include "engine/entity/EntityComponent.h"
+#include "engine/scripting/ExpressionReference.h"
 #include "foundation/reflection/ClassRegistry.h"
 #include "platform/stage/Diagnostics.h"
 
@@ -18,6 +19,7 @@ public:
     bool lit = true;
     std::string label;
     Live<Point> place;
+    Ref<ExpressionReference> brightness = makeRef<ExpressionReference>("1");
 };
 
 void Bulb::describe(ClassBuilder<Bulb>& type)
@@ -28,6 +30,7 @@ void Bulb::describe(ClassBuilder<Bulb>& type)
         .field("lit", &Bulb::lit)
         .field("label", &Bulb::label)
         .field("place", &Bulb::place)
+        .field("brightness", &Bulb::brightness)
         .method("join", [](Bulb&, int count, const std::string& word,
                            bool flag) { return fmt::format("{}/{}/{}", count, word, flag); })
         .method("burst", [](Bulb& bulb) {
@@ -87,6 +90,8 @@ TEST_F(PropertyCommandsTest, RefusalsNameTheirCause)
         {"call", "call - Error: ArgumentCountError"},
         {"call #Lamp.Bulb.burst now", "call - Error: ArgumentCountError"},
         {"set #Lamp.Bulb.place 1", "set - Error: TypeError"},
+        {"call #Lamp.Bulb.brightness.eval 1+.5",
+         R"-(call - Error: Syntax error in "1+.5" at character 3 ("."): unexpected token)-"},
         {"\xFF\xC3 \xE2\x82", "No such command"},
         {"set #Lamp.Bulb.\xF0\x9F 1", "not found"},
     };

@@ -74,6 +74,29 @@ TEST_F(ExpressionReferenceTest, SuppliesTheZeroOfAFractionOutsideStringLiterals)
     EXPECT_THROW(expression("1+.5"), VMSyntaxError);
 }
 
+TEST_F(ExpressionReferenceTest, ASyntaxErrorQuotesTheTextAsWrittenAndSaysWhereInIt)
+{
+    // Characters count from 1, and after a rewritten fraction as they were written.
+    const std::pair<const char*, const char*> cases[] = {
+        {"1+.5", R"-(Syntax error in "1+.5" at character 3 ("."): unexpected token)-"},
+        {".5 + .5 )", R"-(Syntax error in ".5 + .5 )" at character 9 (")"): unexpected token)-"},
+        {"Self .Spatial", R"-(Syntax error in "Self .Spatial" at character 6 ("."): unexpected token)-"},
+        {"Self.Loop",
+         R"-(Syntax error in "Self.Loop" at character 6 ("Loop"): '.' not found in property access)-"},
+        {"1 # x", R"-(Syntax error in "1 # x" at character 3: unknown character "#")-"},
+        {"'é' ü", R"-(Syntax error in "'é' ü" at character 5: unknown character "ü")-"},
+        {"1 + 'open", R"-(Syntax error in "1 + 'open" at character 5: the string is not closed)-"},
+        {"(", R"-(Syntax error in "(" at its end: unexpected token)-"},
+        {"1 2", R"-(Syntax error in "1 2" at character 3 ("2"): unexpected token)-"},
+        {"f(1;", R"-(Syntax error in "f(1;" at character 4 (";"): ')' not found in argument list)-"},
+        {"5++ + 1",
+         R"-(Syntax error in "5++ + 1" at character 2 ("++"): ++ and -- change only a variable or a property)-"},
+        {"1 +\n\t* 2", "Syntax error in \"1 +\n\t* 2\" at line 2, character 2 (\"*\"): unexpected token"},
+    };
+    for (const auto& [text, message] : cases)
+        EXPECT_THAT([&] { expression(text); }, testing::ThrowsMessage<VMSyntaxError>(message)) << text;
+}
+
 TEST_F(ExpressionReferenceTest, ATextThatFailedToCompileFailsAgainAndTheEmptyTextDetaches)
 {
     const auto reference = expression("n = (n || 0) + 1");

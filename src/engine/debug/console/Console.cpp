@@ -5,11 +5,13 @@
 #include "engine/debug/console/Words.h"
 #include "foundation/LetterCase.h"
 #include "foundation/Strings.h"
+#include "scripting/compiler/VMSyntaxError.h"
 
 namespace dve {
 
 namespace {
 
+/// Empty for a failure whose message names its kind.
 std::string_view kindOfFailure(const std::exception& failure)
 {
     if (dynamic_cast<const ArgumentCountError*>(&failure))
@@ -20,6 +22,8 @@ std::string_view kindOfFailure(const std::exception& failure)
         return "ReferenceError";
     if (dynamic_cast<const RangeError*>(&failure))
         return "RangeError";
+    if (dynamic_cast<const VMSyntaxError*>(&failure))
+        return {};
     return dynamic_cast<const FormatError*>(&failure) ? "FormatError" : "Error";
 }
 
@@ -79,7 +83,8 @@ void Console::processLine(std::string_view line)
     try {
         runCommand(found->second, std::span(words).subspan(1));
     } catch (const std::exception& failure) {
-        reportFailure(commandWord, fmt::format("{}: {}", kindOfFailure(failure), failure.what()));
+        const std::string_view kind = kindOfFailure(failure);
+        reportFailure(commandWord, fmt::format("{}{}{}", kind, kind.empty() ? "" : ": ", failure.what()));
     } catch (...) {
         reportFailure(commandWord, "An unknown failure.");
     }
