@@ -74,7 +74,13 @@ close_as_a_player() {
         python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window"
     fi
     while kill -0 "$game" 2>/dev/null; do
-        ((SECONDS < deadline)) || { echo "The game did not end when its window was closed." >&2 && return 1; }
+        if ((SECONDS >= deadline)); then
+            local left="its window is gone"
+            xwininfo -id "$window" >/dev/null 2>&1 && left="its window is still open"
+            echo "The game did not end when its window was closed: $left." >&2
+            [[ -z ${manager_pid:-} ]] || show_manager >&2
+            return 1
+        fi
         sleep 0.2
     done
     wait "$game" || status=$?
