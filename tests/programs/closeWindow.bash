@@ -1,6 +1,67 @@
-# Sourced by the tests of the real window: closing it as a player does.
+# Sourced by the tests of the real window: waiting on the window and its manager, and closing the window as a
+# player does. The test keeps the processes that must live on in the array pids.
 
-is_managed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# eventually COMMAND...: repeats a command until it succeeds; a loaded machine may take long. It gives up when
+# one of pids has ended or after two minutes, and then shows what the window manager, if one was started,
+# wrote.
+eventually() {
+    local deadline=$((SECONDS + 120))
+    until "$@"; do
+        if ! kill -0 "${pids[@]}" 2>/dev/null || ((SECONDS >= deadline)); then
+            echo "Gave up on: $*" >&2
+            [[ -z ${manager_pid:-} ]] || show_manager >&2
+            exit 1
+        fi
+        sleep 0.3
+    done
+}
+
+show_manager() {
+    local status
+    if ! kill -0 "$manager_pid" 2>/dev/null; then
+        status=0
+        wait "$manager_pid" || status=$?
+        echo "The window manager ended with status $status."
+    fi
+    if [[ -s $manager_log ]]; then
+        echo "The window manager wrote:"
+        cat "$manager_log"
+    else
+        echo "The window manager wrote nothing."
+    fi
+}
+
+# window_property NAME [WINDOW]: the ids in a window's property of that name, the root window's by default;
+# fails where the window has no such property.
+window_property() {
+    local value where=(-root)
+    [[ -z ${2:-} ]] || where=(-id "$2")
+    value=$(xprop "${where[@]}" -notype -f "$1" 32x ' $0+' "$1" 2>/dev/null) || return 1
+    [[ $value == "$1 "* ]] || return 1
+    echo "${value#"$1" }"
+}
+
+# A manager names a window of its own on the root window, and names it again on that window itself: a name
+# left behind by a manager that has ended leads nowhere.
+is_managed() {
+    local check
+    check=$(window_property _NET_SUPPORTING_WM_CHECK) &&
+        [[ $(window_property _NET_SUPPORTING_WM_CHECK "$check") == "$check" ]]
+}
+
+# A manager announces itself before it has taken the windows already on the display and settled in; it lists
+# the windows it manages, if only none, once it has.
+is_settled() { is_managed && window_property _NET_CLIENT_LIST >/dev/null; }
+
+# start_window_manager FOLDER: starts a window manager that keeps its settings and what it writes in FOLDER,
+# adds it to pids and waits until it manages the display.
+start_window_manager() {
+    manager_log=$1/manager.log
+    XDG_CACHE_HOME=$1 XDG_CONFIG_HOME=$1 openbox --sm-disable >"$manager_log" 2>&1 &
+    manager_pid=$!
+    pids+=("$manager_pid")
+    eventually is_settled
+}
 
 # close_as_a_player WINDOW GAME: closes the window with the manager's own key, or where none runs, with the
 # message that a manager would send; then the game, a child of this shell, must end by itself within a minute
@@ -13,7 +74,13 @@ close_as_a_player() {
         python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window"
     fi
     while kill -0 "$game" 2>/dev/null; do
-        ((SECONDS < deadline)) || { echo "The game did not end when its window was closed." >&2 && return 1; }
+        if ((SECONDS >= deadline)); then
+            local left="its window is gone"
+            xwininfo -id "$window" >/dev/null 2>&1 && left="its window is still open"
+            echo "The game did not end when its window was closed: $left." >&2
+            [[ -z ${manager_pid:-} ]] || show_manager >&2
+            return 1
+        fi
         sleep 0.2
     done
     wait "$game" || status=$?

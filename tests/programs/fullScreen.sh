@@ -26,19 +26,8 @@ work=$(mktemp -d)
 pids=()
 trap '{ kill -KILL "${pids[@]}" && wait; } 2>/dev/null; rm -rf "$work"' EXIT
 
-# Repeats a command until it succeeds; a loaded machine may take long.
-eventually() {
-    local deadline=$((SECONDS + 120))
-    until "$@"; do
-        kill -0 "${pids[@]}" 2>/dev/null && ((SECONDS < deadline)) || { echo "Gave up on: $*" >&2; exit 1; }
-        sleep 0.3
-    done
-}
-
 if [[ $manager == openbox ]]; then
-    XDG_CACHE_HOME=$work XDG_CONFIG_HOME=$work openbox --sm-disable >/dev/null 2>&1 &
-    pids+=($!)
-    eventually is_managed
+    start_window_manager "$work"
 fi
 flags=()
 [[ $mode == full ]] && flags+=(--fullscreen)

@@ -9,16 +9,8 @@ source "$(dirname "$0")/closeWindow.bash"
 work=$(mktemp -d)
 XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" &
 game=$!
+pids=("$game")
 trap '{ kill -KILL $game && wait; } 2>/dev/null; rm -rf "$work"' EXIT
-
-# Repeats a command until it succeeds; a loaded machine may take long.
-eventually() {
-    local deadline=$((SECONDS + 120))
-    until "$@"; do
-        kill -0 $game && ((SECONDS < deadline)) || { echo "Gave up on: $*" >&2; exit 1; }
-        sleep 0.3
-    done
-}
 
 # How far the window is from the title page's picture, in percent.
 distance_from_title() {
