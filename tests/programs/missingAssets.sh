@@ -129,7 +129,6 @@ try() {
         # The last word, with --dev too, is why: a file that was read is one that cannot be used.
         case $form in
         missing | folder | unreadable) why="it could not read $name in $run/assets." ;;
-        1x1) why="$name in $run/assets" ;;
         *) why="it cannot use $run/assets/$name." ;;
         esac
         if ((status != 1)) || [[ -s $run/out ]] || [[ $(tail -n 1 "$run/err") != "Quillmoor cannot start: "*"$why"* ]]
