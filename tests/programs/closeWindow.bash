@@ -1,6 +1,15 @@
 # Sourced by the tests of the real window: waiting on the window and its manager, and closing the window as a
 # player does. The test keeps the processes that must live on in the array pids.
 
+# on_virtual_display WxH COMMAND...: runs the command on a virtual display of its own. A display that resets when
+# its last client leaves refuses whoever connects during the reset, and the tests' short-lived probes (xdotool,
+# xprop) come and go while the game and the window manager connect: so it never resets.
+on_virtual_display() {
+    local size=$1
+    shift
+    ON_VIRTUAL_DISPLAY=1 xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
+}
+
 # eventually COMMAND...: repeats a command until it succeeds; a loaded machine may take long. It gives up when
 # one of pids has ended or after two minutes, and then shows what the window manager, if one was started,
 # wrote.

@@ -13,7 +13,7 @@ if (($# == 1)); then
         "full 1920x1080 none 800x600" "window 1024x768 none 900x400" "window 1024x768 openbox 640x480"; do
         read -r mode display manager resized <<<"$case"
         echo "$case"
-        xvfb-run -a -s "-screen 0 ${display}x24" bash "$0" "$bin" "$mode" "$display" "$manager" "${resized:-}"
+        on_virtual_display "$display" bash "$0" "$bin" "$mode" "$display" "$manager" "${resized:-}"
     done
     exit 0
 fi

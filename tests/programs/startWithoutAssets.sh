@@ -4,7 +4,8 @@
 # message box.
 set -uo pipefail
 bin=$1
-[[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+source "$(dirname "$0")/closeWindow.bash"
+[[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || { on_virtual_display 1280x720 bash "$0" "$@"; exit; }
 
 work=$(mktemp -d)
 trap 'kill -KILL ${game:-} 2>/dev/null; rm -rf "$work"' EXIT

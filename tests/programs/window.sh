@@ -4,7 +4,7 @@
 set -euo pipefail
 bin=$1
 source "$(dirname "$0")/closeWindow.bash"
-[[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || ON_VIRTUAL_DISPLAY=1 exec xvfb-run -a -s "-screen 0 1280x720x24" bash "$0" "$@"
+[[ -n ${ON_VIRTUAL_DISPLAY:-} ]] || { on_virtual_display 1280x720 bash "$0" "$@"; exit; }
 
 work=$(mktemp -d)
 XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" &
