@@ -1,6 +1,7 @@
 // Gives the reader of texture-packer frame lists any bytes as the file, and a picture of a size that the
-// input chooses. Any file must either read as frames, one for each entry, and the picture be refused exactly
-// when some frame, as the file places it, does not lie on it; or the file be refused with a format error.
+// input chooses. Any file must either read as frames, one for each entry and placed where its "frame" says,
+// and the picture be refused exactly when some frame, as the file places it, does not lie on it; or the file
+// be refused with a format error.
 // Every other outcome, a crash or an exception of another kind, is a finding.
 
 #include "PlacedPictures.h"
@@ -45,8 +46,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             finding(
                 fmt::format("{} frames were read from a list of {} entries.", frames.size(), entries.size()));
         PartsOnPicture parts(input->picture, "picture");
-        for (const Value& entry : entries)
-            parts.add("frame " + member(entry, "filename").text(), placeOf(entry));
+        for (std::size_t index = 0; index < entries.size(); ++index) {
+            const Rectangle place = placeOf(entries[index]);
+            if (frames[index].frameBounds != place)
+                finding(fmt::format("The frame {} was read at {}, where the file places it at {}.", index,
+                                    frames[index].frameBounds.toString(), place.toString()));
+            parts.add("frame " + member(entries[index], "filename").text(), place);
+        }
         parts.expectVerdict(tooSmallPictureMessage(frames, input->picture, "the frames"));
     });
     return 0;
