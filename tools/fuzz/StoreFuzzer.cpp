@@ -1,10 +1,13 @@
-// Gives a store any bytes as its file, when it is opened and again as a hand edit before it saves, and stores
-// values over some of the file's keys: the file's own value again, another key's, or one that JSON writes as
-// it writes others (null, undefined, NaN, the infinities, 0 and -0). Any file must open, and the save must
-// leave a JSON object in which each key that was stored reads as it was stored, with the text that the file
-// gave it if that text already read so and in the program's own form if not, and every other key of the
-// object that the file held by then with the text that the file gave it, byte for byte: every other outcome,
-// a crash, an exception or a key that is lost or changed, is a finding.
+// Gives a store any bytes as its file when it is opened, and others as a hand edit of the file before it
+// saves: the input up to its first NUL byte is the file at the opening, and the rest the edit (the file with
+// a line feed after it, for an input without a NUL). Over some of the keys that it opened with, it stores the
+// key's own value again, another key's, or one that JSON writes as it writes others (null, undefined, NaN,
+// the infinities, 0 and -0), and a number under a key of its own. Any file and edit must open and save, and
+// the save must leave a JSON object that holds what the edit holds, or the store as it opened when the edit
+// holds no JSON object, with each key that was stored with a new value over it: each such key reads as it was
+// stored, in the program's own form, and every other key has the text that the edit, or the file, gave it,
+// byte for byte. Every other outcome, a crash, an exception or a key that is lost, added or changed, is a
+// finding.
 
 #include "Finding.h"
 #include "foundation/Runtime.h"
@@ -15,6 +18,7 @@
 #include "platform/io/LocalStore.h"
 #include "platform/stage/Diagnostics.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fmt/format.h>
@@ -29,9 +33,10 @@ using namespace dve::fuzz;
 
 namespace fs = std::filesystem;
 
-void write(const fs::path& file, const std::uint8_t* data, std::size_t size)
+void write(const fs::path& file, ByteSpan bytes)
 {
-    std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// What the bytes hold as a store, and the text of each key there, or null for bytes that hold none.
@@ -91,6 +96,19 @@ std::string ownForm(Name key, const Value& value)
     return texts.at(key);
 }
 
+/// The file at the opening, and the edit.
+std::pair<ByteSpan, Bytes> openedAndEdited(const std::uint8_t* data, std::size_t size)
+{
+    const ByteSpan input(data, size);
+    const auto split = std::ranges::find(input, std::uint8_t{0});
+    if (split == input.end()) {
+        Bytes edit(input.begin(), input.end());
+        edit.push_back('\n');
+        return {input, std::move(edit)};
+    }
+    return {ByteSpan(input.begin(), split), Bytes(split + 1, input.end())};
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -109,30 +127,37 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static int round = 0;
     const fs::path file = folder / "Store.json";
     const Name key("stored by the fuzzer");
+    const auto [opening, edit] = openedAndEdited(data, size);
 
     try {
-        write(file, data, size);
+        write(file, opening);
         LocalStore store(file);
         const std::vector<Name> names = store.keys();
         for (const Name name : names)
             store.get(name);
-        write(file, data, size);
+        write(file, edit);
 
         // The same bytes choose the same stores, so that a finding repeats.
         std::minstd_rand choose(static_cast<unsigned>(
             std::hash<std::string_view>()(std::string_view(reinterpret_cast<const char*>(data), size))));
         const Value alike[] = {nullptr, Value(), NAN, infinity, -infinity, 0, -0.0};
-        std::unordered_map<Name, Value> stored;
+        // Those stored with a value that does not read as what the store held: a key stored as it reads is
+        // left as the edit has it.
+        std::unordered_map<Name, Value> changed;
+        const auto storeOver = [&](Name name, const Value& value) {
+            if (!readsAs(store.get(name), value))
+                changed[name] = value;
+            store.set(name, value);
+        };
         for (std::size_t index = 0; index < names.size(); ++index) {
             const std::size_t choice = choose() % 12;
             if (names[index] == key || choice >= 9)
                 continue;
-            stored[names[index]] = choice == 0   ? store.get(names[index])
-                                   : choice == 1 ? store.get(names[(index + 1) % names.size()])
-                                                 : alike[choice - 2];
-            store.set(names[index], stored[names[index]]);
+            storeOver(names[index], choice == 0   ? store.get(names[index])
+                                    : choice == 1 ? store.get(names[(index + 1) % names.size()])
+                                                  : alike[choice - 2]);
         }
-        store.set(key, stored[key] = ++round);
+        storeOver(key, ++round);
         if (!store.flush())
             finding("The store could not be saved.");
 
@@ -140,22 +165,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const Ref<DynamicObject> saved = storeIn(readFile(file), savedTexts);
         if (!saved)
             finding("The saved store holds no JSON object.");
-        JsonMemberTexts editedTexts;
-        const Ref<DynamicObject> edited = storeIn(ByteSpan(data, size), editedTexts);
-        for (const auto& [name, value] : stored) {
+        for (const auto& [name, value] : changed) {
             if (!saved->hasMember(name) || !readsAs(saved->getMember(name), value))
                 finding(fmt::format("The saved store does not give back what was stored under {}.", name));
-            const bool asTheFileHasIt =
-                edited && edited->hasMember(name) && readsAs(edited->getMember(name), value);
-            if (savedTexts[name] != (asTheFileHasIt ? editedTexts.at(name) : ownForm(name, value)))
+            if (savedTexts[name] != ownForm(name, value))
                 finding(fmt::format("The saved store wrote {} as {}.", name, savedTexts[name]));
         }
-        if (edited)
-            for (const Name name : edited->memberNames())
-                if (!stored.contains(name) &&
-                    (!saved->hasMember(name) || savedTexts[name] != editedTexts.at(name) ||
-                     exactly(saved->getMember(name)) != exactly(edited->getMember(name))))
+        // What the save merges the stored keys into.
+        JsonMemberTexts keptTexts;
+        Ref<DynamicObject> kept = storeIn(edit, keptTexts);
+        if (!kept)
+            kept = storeIn(opening, keptTexts);
+        if (kept)
+            for (const Name name : kept->memberNames())
+                if (!changed.contains(name) &&
+                    (!saved->hasMember(name) || savedTexts[name] != keptTexts.at(name) ||
+                     exactly(saved->getMember(name)) != exactly(kept->getMember(name))))
                     finding(fmt::format("The saved store changed the key {} of the file.", name));
+        for (const Name name : saved->memberNames())
+            if (!changed.contains(name) && !(kept && kept->hasMember(name)))
+                finding(
+                    fmt::format("The saved store holds the key {}, which neither the program nor the file "
+                                "gave it.",
+                                name));
     } catch (const std::exception& error) {
         finding(fmt::format("The store raised an exception: {}", error.what()));
     }
