@@ -5,7 +5,11 @@
 //   0  levels/GlobalsDescriptor.xml: read, and its first globalObject's entity built, as the globals;
 //   1  levels/LevelsDescriptor.xml: read by the level manager, which then loads level 0 (a small level file);
 //   2  levels/level0.dvelevel: loaded as level 0 of a small descriptor, whose groups are built and its scene
-//      view set up; then every other group of the file is built, as the driver's `load` builds one.
+//      view set up; then the other groups of the file are built, as the driver's `load` builds one, each
+//      with the groups that it names, but none twice: first those that no group names, then those that are
+//      left (groups that name each other), each unless it would build again a group that the level or an
+//      earlier one has built. So a chain of groups, each naming the next, is built once from its head, as
+//      the game builds it once, and not again from each of its links.
 //
 // (the byte's remainder by 3). A file of another kind is turned away as the game turns it away. A crash, a
 // hang, a sanitizer's report, an exception that escapes the level manager or the template manager, or one of
@@ -19,13 +23,15 @@
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
 #include "engine/serialization/Serializer.h"
-#include "foundation/Lists.h"
 #include "game/screens/BasicG2DGameScreen.h"
 #include "platform/stage/Diagnostics.h"
 #include "support/EngineRig.h"
 
+#include <algorithm>
 #include <fmt/format.h>
+#include <map>
 #include <thread>
+#include <unordered_set>
 
 namespace {
 
@@ -64,7 +70,7 @@ public:
 
     void readGlobals();
     void loadLevel();
-    /// Those of the level file that level 0 does not name.
+    /// Those of the level file that level 0 does not build.
     void buildOtherGroups();
 
 private:
@@ -74,6 +80,8 @@ private:
     void setUpView();
     void onLevelLoaded();
     static Ref<XMLResource> levelResource();
+    /// The group and those that it names, and those that they name, as the level file gives them.
+    std::unordered_set<std::string> groupsBuiltWith(const std::string& group) const;
 
     test::EngineRig rig{test::EngineRig::Configuration::Development};
     Ref<SceneViewG2D> _view;
@@ -82,6 +90,8 @@ private:
     std::vector<std::string> _escaped;
     /// Null unless the level file is one of its kind.
     XmlNode _levelFile;
+    /// Each group of the level file, with the groups that it names.
+    std::map<std::string, std::vector<std::string>> _namedBy;
 };
 
 void Run::waitFor(const bool& ended)
@@ -169,13 +179,49 @@ Ref<XMLResource> Run::levelResource()
     return DVE::resourceManager().getResource(levelFile, classOf<XMLResource>()).as<XMLResource>();
 }
 
+std::unordered_set<std::string> Run::groupsBuiltWith(const std::string& group) const
+{
+    std::unordered_set<std::string> built{group};
+    std::vector<std::string> next{group};
+    while (!next.empty()) {
+        const auto found = _namedBy.find(next.back());
+        next.pop_back();
+        if (found != _namedBy.end())
+            for (const std::string& named : found->second)
+                if (built.insert(named).second)
+                    next.push_back(named);
+    }
+    return built;
+}
+
 void Run::buildOtherGroups()
 {
-    const auto* built = DVE::levelManager().getlevelGroups(0);
+    std::vector<std::string> groups;
+    std::unordered_set<std::string> named;
+    for (const XmlNode& group : _levelFile.children("group")) {
+        const std::string name = group.attribute("name");
+        if (_namedBy.contains(name))
+            continue;
+        groups.push_back(name);
+        std::vector<std::string>& references = _namedBy[name];
+        for (const XmlNode& reference : group.children("groupReference"))
+            references.push_back(reference.attribute("name"));
+        named.insert(references.begin(), references.end());
+    }
+    std::unordered_set<std::string> built;
+    if (const auto* levelGroups = DVE::levelManager().getlevelGroups(0))
+        for (const std::string& group : *levelGroups)
+            built.merge(groupsBuiltWith(group));
+    // Those that no group names, each with the groups below it, and then those that are left.
+    std::ranges::stable_partition(groups, [&](const std::string& group) { return !named.contains(group); });
     try {
-        for (const XmlNode& group : _levelFile.children("group"))
-            if (const std::string name = group.attribute("name"); !built || !containsItem(*built, name))
-                DVE::templateManager().instantiateGroup(name);
+        for (const std::string& group : groups) {
+            std::unordered_set<std::string> with = groupsBuiltWith(group);
+            if (std::ranges::any_of(with, [&](const std::string& one) { return built.contains(one); }))
+                continue;
+            built.merge(with);
+            DVE::templateManager().instantiateGroup(group);
+        }
     } catch (const std::exception& error) {
         finding(fmt::format("Building a group raised an exception: {}", error.what()));
     }

@@ -2,7 +2,8 @@
 # Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level
 # file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of
 # one entity each, and XML of the other kinds in the place of each: the other two files and a bitmap font, as
-# they are, as Python's xml.etree writes them again, and as xmllint lays them out. Each seed's first byte chooses
+# they are, as Python's xml.etree writes them again, and as xmllint lays them out; and a level whose other groups
+# form a chain of 150, each naming the next, listed from its tail to its head. Each seed's first byte chooses
 # the file that it stands for: 0 the globals descriptor, 1 the level descriptor, 2 the level file.
 set -euo pipefail
 folder=${1:-corpus/level}
@@ -34,6 +35,18 @@ for number, piece in enumerate(pieces):
     tree.SubElement(tree.SubElement(small, "group", name="SceneEntities"), "objectReference",
                     name=piece.get("name"))
     tree.ElementTree(small).write(f"{work}/piece-{number}.dvelevel", encoding="utf-8")
+# The chain, each link with a small entity of its own.
+chain = tree.Element("things", version="1")
+chain.extend([view, scene, sceneEntity, tree.Element("group", name="SceneEntities")])
+box = tree.SubElement(chain, "entity", name="Box")
+data = tree.SubElement(box, "component", name="Data", type="com.dorvik.engine.components.DataComponent")
+tree.SubElement(data, "points", type="int").text = "5"
+for number in reversed(range(150)):
+    link = tree.SubElement(chain, "group", name=f"L{number}")
+    tree.SubElement(link, "objectReference", name="Box")
+    if number < 149:
+        tree.SubElement(link, "groupReference", name=f"L{number + 1}")
+tree.ElementTree(chain).write(f"{work}/chain.dvelevel", encoding="utf-8")
 # Each kind again, as xml.etree writes it: with its declaration, and without the short form of empty elements.
 for name in ("globals.xml", "levels.xml", "font.fnt", "piece-0.dvelevel"):
     document = tree.parse(f"{work}/{name}")
