@@ -97,12 +97,7 @@ std::optional<int> framesListed(const Atlas& atlas)
     const auto list = DVE::resourceManager().getResource(atlas.frameList, classOf<JSONResource>());
     if (!list || !list->isLoaded())
         return std::nullopt;
-    const auto divider = makeRef<TexturePackerSheetDivider>();
-    divider->setResource(list.as<JSONResource>());
-    const int listed = divider->frameCount();
-    // It stops listening to the list.
-    divider->destroy();
-    return listed;
+    return TexturePackerSheetDivider::frameCountOf(static_cast<JSONResource&>(*list));
 }
 
 } // namespace

@@ -165,6 +165,11 @@ std::optional<std::string> TexturePackerSheetDivider::shortfallOf(const JSONReso
                                   fmt::format("the frames that {} names", list.filename()));
 }
 
+int TexturePackerSheetDivider::frameCountOf(const JSONResource& list)
+{
+    return static_cast<int>(Runtime::get<FrameListCache>().framesOf(list)->size());
+}
+
 Ref<ISpriteSheetDivider> TexturePackerSheetDivider::clone() const
 {
     const auto twin = makeRef<TexturePackerSheetDivider>();

@@ -31,6 +31,8 @@ public:
     /// too small for the frames that A.json names, which need 4x2". Nothing if it holds them; a file that is
     /// no frame list names none.
     static std::optional<std::string> shortfallOf(const JSONResource& list, Point size);
+    /// How many frames the loaded list names; none for a file that is no frame list.
+    static int frameCountOf(const JSONResource& list);
 
     Ref<ISpriteSheetDivider> clone() const override;
     ISpriteSheetDivider* copy(ISpriteSheetDivider* target) const override;
