@@ -174,17 +174,35 @@ cp -r "$bin/../assets" "$work/assets"
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
 rm "$work/assets/Tips.png"
 check ok Tips.png drive 'frames 60' --assets "$work/assets"
+grep -qxF "Cannot read $work/assets/Tips.png: No such file or directory" "$work/err" ||
+    { echo "The missing Tips.png was not named once, by its path, with the cause." && failures=$((failures + 1)); }
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
+# named_with_cause TEXT [--dev]: one line names the file by the whole path where it was looked for, and the cause: the
+# line is TEXT and what TEXT leaves to say, or with --dev the log's line that ends so.
+named_with_cause() {
+    local line
+    line=$(grep -m 1 -F "$1" "$work/err")
+    [[ -z ${2:-} ]] || line=${line#ERROR: *" - Load - Resource "*" failed to load with error: "}
+    if [[ $line != "$1"* || $line == *"wasn't accepted." || $(grep -c -F "$1" "$work/err") != 1 ]] ||
+        [[ ${1: -1} == " " && $line == "$1" ]]; then
+        echo "Expected one line '$1...' with the cause${2:+ in the log}, but got:" && cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
 # A file that was read but cannot be used is named by its whole path; one that is missing, where it was looked for.
 for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png \
     ATLAS_TWO.json; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     truncate -s 50 "$work/assets/$file"
-    check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets"
+    for dev in "" --dev; do
+        check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets" $dev
+        named_with_cause "Cannot decode $work/assets/$file: " $dev
+    done
     rm "$work/assets/$file"
     check fails "cannot start: it could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
+    named_with_cause "Cannot read $work/assets/$file: No such file or directory"
 done
 # Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used,
 # and with --dev too the game's last word is why it ends. The log names each tag that it did not expect once.
