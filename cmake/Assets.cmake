@@ -28,11 +28,11 @@ function(quillmoor_assets target writer)
     set(to "${CMAKE_BINARY_DIR}/assets")
     file(GLOB_RECURSE names CONFIGURE_DEPENDS RELATIVE "${from}" "${from}/*")
     get_property(embedded GLOBAL PROPERTY QUILLMOOR_EMBEDDED_FILES)
-    set(stale)
     foreach(name IN LISTS names)
-        # A copy that an earlier build left goes too.
+        # A copy that an earlier build left goes too, as soon as the build is configured: a step of the build
+        # would run, and say so, every time.
         if("${from}/${name}" IN_LIST embedded)
-            list(APPEND stale "${to}/${name}")
+            file(REMOVE "${to}/${name}")
             continue()
         endif()
         add_custom_command(OUTPUT "${to}/${name}" DEPENDS "${from}/${name}"
@@ -43,7 +43,4 @@ function(quillmoor_assets target writer)
     set(level "${to}/levels/level0.dvelevel")
     add_custom_command(OUTPUT "${level}" DEPENDS ${writer} COMMAND ${writer} "${level}")
     add_custom_target(${target} ALL DEPENDS ${files} "${level}")
-    if(stale)
-        add_custom_command(TARGET ${target} POST_BUILD COMMAND ${CMAKE_COMMAND} -E rm -f ${stale})
-    endif()
 endfunction()

@@ -160,20 +160,18 @@ INSTANTIATE_TEST_SUITE_P(
     , StartUpFailureTest,
     testing::Values(
         // A file that is missing could not be read; one that was read, however damaged, cannot be used.
-        StartUpFailure{
-            levels, "<levels><level index='0'><file filename='absent.dvelevel'/></level></levels>",
-            "it could not read absent.dvelevel in {}",
-            "Resource absent.dvelevel failed to load with error: Cannot read {}/absent.dvelevel: No "
-            "such file or directory"},
+        StartUpFailure{levels, "<levels><level index='0'><file filename='absent.dvelevel'/></level></levels>",
+                       "it could not read absent.dvelevel in {}",
+                       "Cannot read {}/absent.dvelevel: No such file or directory"},
         StartUpFailure{globals, "<globals", "it cannot use {}/" + globals,
-                       "Resource " + globals + " failed to load with error: Cannot decode {}/" + globals +
+                       "Cannot decode {}/" + globals +
                            ": Malformed XML in line 1: Error parsing start element tag."},
         StartUpFailure{levels, "<levels", "it cannot use {}/" + levels,
-                       "Resource " + levels + " failed to load with error: Cannot decode {}/" + levels +
+                       "Cannot decode {}/" + levels +
                            ": Malformed XML in line 1: Error parsing start element tag."},
         StartUpFailure{levels, "<levels><level index='1'/></levels>", levels + " in {} describes no level 0"},
         StartUpFailure{"empty.dvelevel", "<things", "it cannot use {}/empty.dvelevel",
-                       "Resource empty.dvelevel failed to load with error: Cannot decode {}/empty.dvelevel: "
+                       "Cannot decode {}/empty.dvelevel: "
                        "Malformed XML in line 1: Error parsing start element tag."},
         StartUpFailure{globals, fontText, "it cannot use {}/" + globals,
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},

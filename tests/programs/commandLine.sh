@@ -64,9 +64,53 @@ done
 for written in --help --nothere --nonsense -x level.xml a.xml b.xml; do
     [[ ! -e $written ]] || { echo "A file $written was written." && failures=$((failures + 1)); }
 done
-# A file that cannot be written is named with the system's cause.
-check 1 "Cannot write /nonexistent/dir/x: No such file or directory" "$bin/quillmoor-write-level" /nonexistent/dir/x
-check 1 "Cannot write $work: Is a directory" "$bin/quillmoor-write-level" "$work"
+# A file that cannot be written is named with the system's cause. A device is written as it is, not replaced.
+: >"$work/plain"
+while read -r file cause; do
+    check 1 "Cannot write $file: $cause" "$bin/quillmoor-write-level" "$file"
+done <<EOF
+$work/plain/x Not a directory
+$work Is a directory
+/dev/full No space left on device
+EOF
+[[ -c /dev/full ]] || { echo "/dev/full was replaced." && failures=$((failures + 1)); }
+# A new level can be read by all, as the build's other files; a pipe gets the same level.
+(umask 022 && "$bin/quillmoor-write-level" "$work/new.dvelevel")
+[[ $(stat -c %a "$work/new.dvelevel") == 644 ]] &&
+    cmp -s "$work/new.dvelevel" "$bin/../assets/levels/level0.dvelevel" ||
+    { echo "A new level was not the build's, of mode 644." && failures=$((failures + 1)); }
+"$bin/quillmoor-write-level" /dev/stdout | cmp -s - "$work/new.dvelevel" ||
+    { echo "The level written to a pipe was not the build's." && failures=$((failures + 1)); }
+# A disk that fills up while the level is written leaves the old level whole, and no file where there was none, and
+# the cause is named. A small file system of its own, which only root may make, is soon full.
+if ((EUID == 0)) && unshare --mount true 2>/dev/null; then
+    mkdir "$work/full"
+    head -c 20000 /dev/urandom >"$work/old.dvelevel"
+    # What it mounts goes when it ends.
+    in_own_mounts() { unshare --mount --propagation private bash -s "$@"; }
+    in_own_mounts "$bin/quillmoor-write-level" "$work" <<'EOF' || failures=$((failures + 1))
+set -u
+write=$1 work=$2 full=$2/full problems=0
+mount -t tmpfs -o size=40k quillmoor-full "$full" || exit 1
+cp "$work/old.dvelevel" "$full/level0.dvelevel"
+for file in level0.dvelevel new.dvelevel; do
+    status=0
+    "$write" "$full/$file" 2>"$work/err" || status=$?
+    if ((status != 1)) || [[ $(<"$work/err") != "Cannot write $full/$file: No space left on device" ]]; then
+        echo "Writing $file on a full disk ended with $status and said:" && cat "$work/err"
+        problems=$((problems + 1))
+    fi
+done
+cmp -s "$work/old.dvelevel" "$full/level0.dvelevel" ||
+    { echo "On a full disk the old level was not kept whole." && problems=$((problems + 1)); }
+# Neither a new file nor a draft stays.
+[[ $(ls -A "$full") == level0.dvelevel ]] ||
+    { echo "On a full disk the level's folder was left holding:" && ls -lA "$full" && problems=$((problems + 1)); }
+exit $((problems > 0))
+EOF
+else
+    echo "Skipped the full disk: only root may make a file system of its own here."
+fi
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
 check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
@@ -130,17 +174,35 @@ cp -r "$bin/../assets" "$work/assets"
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do truncate -s 100 "$work/assets/$file"; done
 rm "$work/assets/Tips.png"
 check ok Tips.png drive 'frames 60' --assets "$work/assets"
+grep -qxF "Cannot read $work/assets/Tips.png: No such file or directory" "$work/err" ||
+    { echo "The missing Tips.png was not named once, by its path, with the cause." && failures=$((failures + 1)); }
 for file in FrontPage.png SkySM.gtex Track.fnt WooHoo.mp3; do
     grep -q "$file" "$work/err" || { echo "The damaged $file was not named." && failures=$((failures + 1)); }
 done
+# named_with_cause TEXT [--dev]: one line names the file by the whole path where it was looked for, and the cause: the
+# line is TEXT and what TEXT leaves to say, or with --dev the log's line that ends so.
+named_with_cause() {
+    local line
+    line=$(grep -m 1 -F "$1" "$work/err")
+    [[ -z ${2:-} ]] || line=${line#ERROR: *" - Load - Resource "*" failed to load with error: "}
+    if [[ $line != "$1"* || $line == *"wasn't accepted." || $(grep -c -F "$1" "$work/err") != 1 ]] ||
+        [[ ${1: -1} == " " && $line == "$1" ]]; then
+        echo "Expected one line '$1...' with the cause${2:+ in the log}, but got:" && cat "$work/err"
+        failures=$((failures + 1))
+    fi
+}
 # A file that was read but cannot be used is named by its whole path; one that is missing, where it was looked for.
 for file in levels/level0.dvelevel levels/GlobalsDescriptor.xml levels/LevelsDescriptor.xml ATLAS_ONE.png \
     ATLAS_TWO.json; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     truncate -s 50 "$work/assets/$file"
-    check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets"
+    for dev in "" --dev; do
+        check fails "cannot start: it cannot use $work/assets/$file." drive 'frames 60' --assets "$work/assets" $dev
+        named_with_cause "Cannot decode $work/assets/$file: " $dev
+    done
     rm "$work/assets/$file"
     check fails "cannot start: it could not read $file in $work/assets." drive 'frames 60' --assets "$work/assets"
+    named_with_cause "Cannot read $work/assets/$file: No such file or directory"
 done
 # Well-formed XML of another kind in the place of a descriptor or the level is named as a file that cannot be used,
 # and with --dev too the game's last word is why it ends. The log names each tag that it did not expect once.

@@ -108,7 +108,8 @@ void Resource::processLoadedContent(const Value& content, std::string_view flaw)
 {
     try {
         if (!onContentReady(content))
-            return onUndecodable("Got false from onContentReady - the data wasn't accepted.", flaw);
+            return onUndecodable(flaw.empty() ? "Got false from onContentReady - the data wasn't accepted."
+                                              : std::string(flaw));
     } catch (const std::exception& error) {
         Logger::error(this, "Load", "Failed to load! {}", error.what());
         return onUndecodable("The resource type does not match the loaded content.");
@@ -120,28 +121,28 @@ void Resource::processLoadedContent(const Value& content, std::string_view flaw)
         announce(ResourceEvent::LOADED_EVENT);
 }
 
-void Resource::onUndecodable(const std::string& message, std::string_view flaw)
+void Resource::onUndecodable(const std::string& message)
 {
     const std::string file = place();
-    if (file.empty())
-        return onFailed(message, flaw);
-    const std::string lead = fmt::format("Cannot decode {}: ", file);
-    onFailed(lead + message, flaw.empty() ? std::string() : lead + std::string(flaw));
+    onFailed(file.empty() ? message : fmt::format("Cannot decode {}: {}", file, message));
 }
 
-void Resource::onFailed(const std::string& message, std::string_view flaw)
+void Resource::onFailed(const std::string& message)
 {
     _isLoaded = false;
     _didFail = true;
     dropPendingWork();
     // A resource's name need not be a file's: it is named by the file it was fetched from.
     const std::string lead = fmt::format("Resource {} failed to load with error: ", location());
-    // Where the log runs, its line is the one that tells of the failure; the shipping game has only the
-    // report.
-    if (Logger::isDisabled())
-        Diagnostics::report(lead + (flaw.empty() ? message : std::string(flaw)));
-    else
+    // Where the log runs, its line is the one that tells of the failure. The shipping game has only the
+    // report, in which a file that was fetched is named once, by the path where it was looked for, as the
+    // failure of every fetch names it.
+    if (!Logger::isDisabled())
         Logger::error(this, "Load", "{}{}", lead, message);
+    else if (_location.empty())
+        Diagnostics::report(lead + message);
+    else
+        Diagnostics::report(message);
     announce(ResourceEvent::FAILED_EVENT);
 }
 

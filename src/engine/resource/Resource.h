@@ -70,12 +70,12 @@ protected:
 
     /// Before the next frame, hands what `decoder` gives to `processLoadedContent`; its error fails the load.
     void decodeLater(std::function<Value()> decoder);
-    /// Offers the content to `onContentReady` and announces the outcome. `flaw` tells the player why, if it
-    /// is refused.
+    /// Offers the content to `onContentReady` and announces the outcome. `flaw` says what is wrong with the
+    /// content, if it is refused.
     void processLoadedContent(const Value& content, std::string_view flaw = {});
     /// Content that cannot be taken in: the failure names the file that it came from.
-    void onUndecodable(const std::string& message, std::string_view flaw = {});
-    void onFailed(const std::string& message, std::string_view flaw = {});
+    void onUndecodable(const std::string& message);
+    void onFailed(const std::string& message);
     void onUpdated() { announce(ResourceEvent::UPDATED_EVENT); }
 
 private:

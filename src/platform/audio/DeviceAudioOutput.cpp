@@ -4,10 +4,37 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <mutex>
 
 namespace dve {
 
-DeviceAudioOutput::DeviceAudioOutput() : _initialized(SDL_InitSubSystem(SDL_INIT_AUDIO) == 0)
+namespace {
+
+void dropError(const char*, int, const char*, int, const char*, ...)
+{
+}
+
+/// The sound library that SDL loads on Linux writes each step of a failed search for a sound card to standard
+/// error, where the one line that says the game plays without sound should stand alone. Given a handler that
+/// drops them, it keeps its errors to itself; it stays loaded for that, and SDL finds it so.
+void quietenSoundLibrary()
+{
+    using ErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (void* const library = SDL_LoadObject("libasound.so.2"))
+            if (const auto setHandler = reinterpret_cast<int (*)(ErrorHandler)>(
+                    SDL_LoadFunction(library, "snd_lib_error_set_handler")))
+                setHandler(dropError);
+        // Where the library is missing, SDL says why it cannot play through it, not this.
+        SDL_ClearError();
+    });
+}
+
+} // namespace
+
+DeviceAudioOutput::DeviceAudioOutput()
+    : _initialized((quietenSoundLibrary(), SDL_InitSubSystem(SDL_INIT_AUDIO) == 0))
 {
     constexpr Uint16 bufferFrames = 1024;
     const auto fill = [](void* self, Uint8* buffer, int size) {

@@ -235,7 +235,7 @@ struct LoadFailure {
     std::string location;
     /// What the location holds: "missing", "folder", or the file's content.
     std::string content;
-    /// What is said after the resource's name, where {} is the path at which the file was looked for.
+    /// What is wrong, where {} is the path at which the file was looked for.
     std::string error;
 };
 
@@ -244,17 +244,20 @@ void PrintTo(const LoadFailure& row, std::ostream* out)
     *out << row.location << " holding " << row.content;
 }
 
-/// Shipping has no log: the player learns of a failure only through standard error.
-class ShippingLoadFailureTest : public ResourceManagerTest, public WithParamInterface<LoadFailure> {
+/// Each failure is told on one line that names the file and what is wrong with it: the log's line, whose lead
+/// names the resource as it was asked for, or in the shipping game, which has no log, the line alone.
+class LoadFailureTest : public ResourceManagerTest,
+                        public WithParamInterface<std::tuple<EngineRig::Configuration, LoadFailure>> {
 protected:
-    ShippingLoadFailureTest() : ResourceManagerTest(Configuration::Shipping) { assets.path = folder.path(); }
+    LoadFailureTest() : ResourceManagerTest(std::get<0>(GetParam())) { assets.path = folder.path(); }
 
     TemporaryFolder folder;
 };
 
-TEST_P(ShippingLoadFailureTest, NamesTheLocationAndThePathWhereTheFileWasLookedFor)
+TEST_P(LoadFailureTest, SaysWhereTheFileWasLookedForAndWhatIsWrongWithIt)
 {
-    const auto& [kind, location, content, error] = GetParam();
+    const auto& [configuration, row] = GetParam();
+    const auto& [kind, location, content, error] = row;
     if (content == "folder")
         std::filesystem::create_directories(folder.path() / location);
     else if (content != "missing")
@@ -264,28 +267,33 @@ TEST_P(ShippingLoadFailureTest, NamesTheLocationAndThePathWhereTheFileWasLookedF
     frames(2);
 
     const std::filesystem::path place = folder.path() / std::filesystem::path(location).lexically_normal();
+    const std::string said = fmt::format(fmt::runtime(error), place.string());
     EXPECT_EQ(takeOutcomes(), "-");
-    EXPECT_THAT(takeReports(),
-                ElementsAre(StartsWith(fmt::format("Resource {} failed to load with error: {}", location,
-                                                   fmt::format(fmt::runtime(error), place.string())))));
+    if (configuration == Configuration::Shipping)
+        EXPECT_THAT(takeReports(), ElementsAre(StartsWith(said)));
+    else
+        expectProblems(fmt::format("Load - Resource {} failed to load with error: {}", location, said));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    , ShippingLoadFailureTest,
-    Values(LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "missing",
-                       "Cannot read {}: No such file or directory"},
-           LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "", "The file {} is empty."},
-           LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "<a",
-                       "Cannot decode {}: Malformed XML in line 1: Error parsing start element tag."},
-           LoadFailure{&classOf<JSONResource>(), "./a.json", "{", "Cannot decode {}: Malformed JSON"},
-           LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "", "The file {} is empty."},
-           LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "folder",
-                       "Cannot read {}: Not a regular file"},
-           LoadFailure{&classOf<ImageResource>(), "./Front.png", "{<garbage",
-                       "Cannot decode {}: The file is not a PNG, JPEG or GIF image."},
-           LoadFailure{&classOf<MP3Resource>(), "./tone.mp3", "{<garbage", "Cannot decode {}: Malformed MP3"},
-           LoadFailure{&classOf<WAVResource>(), "./beep.wav", "{<garbage", "Cannot decode {}: Malformed WAV"},
-           LoadFailure{&classOf<DataResource>(), "./score.fnt", "", "The file {} is empty."}));
+    , LoadFailureTest,
+    Combine(Values(EngineRig::Configuration::Development, EngineRig::Configuration::Shipping),
+            Values(LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "missing",
+                               "Cannot read {}: No such file or directory"},
+                   LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "", "The file {} is empty."},
+                   LoadFailure{&classOf<XMLResource>(), "levels/a.xml", "<a",
+                               "Cannot decode {}: Malformed XML in line 1: Error parsing start element tag."},
+                   LoadFailure{&classOf<JSONResource>(), "./a.json", "{", "Cannot decode {}: Malformed JSON"},
+                   LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "", "The file {} is empty."},
+                   LoadFailure{&classOf<ImageResource>(), "./Sky.gtex", "folder",
+                               "Cannot read {}: Not a regular file"},
+                   LoadFailure{&classOf<ImageResource>(), "./Front.png", "{<garbage",
+                               "Cannot decode {}: The file is not a PNG, JPEG or GIF image."},
+                   LoadFailure{&classOf<MP3Resource>(), "./tone.mp3", "{<garbage",
+                               "Cannot decode {}: Malformed MP3"},
+                   LoadFailure{&classOf<WAVResource>(), "./beep.wav", "{<garbage",
+                               "Cannot decode {}: Malformed WAV"},
+                   LoadFailure{&classOf<DataResource>(), "./score.fnt", "", "The file {} is empty."})));
 
 } // namespace
 } // namespace dve::test

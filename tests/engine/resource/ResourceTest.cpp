@@ -95,7 +95,8 @@ TEST_F(ResourceTest, XmlComesFromBytesOrTextAndAParseErrorIsFinal)
 
     EXPECT_EQ(events, "LFLFF");
     EXPECT_THAT(takeMessages(), ElementsAre(StartsWith("Got type error parsing XML: ")));
-    expectProblems("Got false", "Got false", "Got false");
+    // The failure says what is wrong with the content; once the resource has refused, it refuses.
+    expectProblems("neither bytes nor text", "Malformed XML in line 1", "Got false");
 }
 
 TEST_F(ResourceTest, JsonNullLoadsAndAParseErrorIsFinal)
@@ -110,7 +111,7 @@ TEST_F(ResourceTest, JsonNullLoadsAndAParseErrorIsFinal)
 
     EXPECT_EQ(events, "LUFF");
     EXPECT_THAT(takeMessages(), ElementsAre(StartsWith("Got type error parsing JSON Object: ")));
-    expectProblems("Got false", "Got false");
+    expectProblems("Malformed JSON in line 1", "Got false");
 }
 
 TEST_F(ResourceTest, EncodedImagesAreDecodedBeforeTheNextFrameUnlessCompressedOrDisposedOf)

@@ -1,5 +1,6 @@
 #include "platform/audio/SoundChannel.h"
 
+#include "foundation/Scope.h"
 #include "platform/audio/DeviceAudioOutput.h"
 #include "support/PlatformTest.h"
 #include "support/SoundFiles.h"
@@ -124,6 +125,24 @@ TEST_F(SoundChannelTest, WithoutADeviceTheClockSetsThePace)
     counted(steadySound(100)->play());
     frame(100);
     EXPECT_EQ(completions, 1);
+}
+
+TEST_F(SoundChannelTest, WithoutASoundCardNoLibraryAddsALineOfItsOwn)
+{
+    // The system's own choice of driver, as the game makes it.
+    const char* chosen = std::getenv("SDL_AUDIODRIVER");
+    const std::optional<std::string> saved = chosen ? std::optional<std::string>(chosen) : std::nullopt;
+    unsetenv("SDL_AUDIODRIVER");
+    const ScopeExit restoring([&] {
+        if (saved)
+            setenv("SDL_AUDIODRIVER", saved->c_str(), 1);
+    });
+
+    testing::internal::CaptureStderr();
+    Runtime::install<AudioOutput, DeviceAudioOutput>();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    // Where there is a sound card, the game plays and says nothing.
+    EXPECT_THAT(takeReports(), AnyOf(IsEmpty(), ElementsAre(StartsWith("Playing without sound: "))));
 }
 
 } // namespace dve::test
