@@ -196,6 +196,9 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
                 DVE::resourceManager().getResource(file, classOf<XMLResource>()).as<XMLResource>();
             if (level && !TemplateManager::holdsThings(level->XMLData()))
                 return refuse(file, "It holds no sceneView, entity, template or group.");
+            // Whatever was left out of it has been named, and the game cannot tell what it can do without.
+            if (level && Serializer::instance().hasFaultIn(level->XMLData()))
+                return cannotStartWithout(file);
         }
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
@@ -221,13 +224,18 @@ void BaseGame::onGlobalObjectLoaded(Resource& resource)
     if (!description.child("entity"))
         return refuse(globalsDescriptor, "It holds no globalObject with an entity.");
     const Ref<IEntity> globals = DVE::allocateEntity();
-    // A component or value of a class that does not exist ends the reading, and the rules would have no
-    // globals.
+    description.setOrigin(placeOf(resource.location()));
+    // Every rule reads the globals, so whatever is left out of them has been named and leaves the game
+    // broken.
+    Serializer& serializer = Serializer::instance();
     try {
-        Serializer::instance().deserialize(globals, description.child("entity"));
+        serializer.deserialize(globals, description.child("entity"));
     } catch (const Error& error) {
+        serializer.reportFault(description.child("entity"), error);
+    }
+    if (serializer.hasFaultIn(description)) {
         globals->destroy();
-        return refuse(globalsDescriptor, error.what());
+        return cannotStartWithout(globalsDescriptor);
     }
     // A component that cannot be made is left out, and the rules read every number of the game from this one.
     if (!dynamic_cast<DataComponent*>(globals->lookupComponentByName("Data"))) {

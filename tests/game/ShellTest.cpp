@@ -180,12 +180,22 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpFailure{globals, "<globals><globalObject name='Globals'/></globals>",
                        "it cannot use {}/" + globals,
                        unusable + globals + " cannot be used: It holds no globalObject with an entity."},
+        StartUpFailure{
+            globals,
+            "<globals><globalObject name='Globals'><entity name='Globals'>"
+            "<component name='Data' type='no.Such'/></entity></globalObject></globals>",
+            "it cannot use {}/" + globals,
+            "{}/" + globals +
+                ", line 1, entity Globals: the component Data is left out: no class is named no.Such"},
         StartUpFailure{globals,
                        "<globals><globalObject name='Globals'><entity name='Globals'>"
-                       "<component name='Data' type='no.Such'/></entity></globalObject></globals>",
+                       "<component name='Data' type='com.dorvik.engine.components.DataComponent'>"
+                       "<best type='com.dorvik.engine.scripting.ExpressionReference'>1 +</best>"
+                       "</component></entity></globalObject></globals>",
                        "it cannot use {}/" + globals,
-                       unusable + globals +
-                           " cannot be used: Its entity holds no data component named Data."},
+                       "{}/" + globals +
+                           R"(, line 1, entity Globals: Syntax error in "1 +" at its end: )"
+                           "unexpected token"},
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{levels, levelText, "it cannot use {}/" + levels,
@@ -196,6 +206,50 @@ INSTANTIATE_TEST_SUITE_P(
         StartUpFailure{
             "empty.dvelevel", fontText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."}));
+
+struct LevelFault {
+    /// Within an entity's component, on the sixth line of the level file.
+    std::string fault;
+    /// What is said of it, after the file's path.
+    std::string said;
+};
+
+void PrintTo(const LevelFault& row, std::ostream* out)
+{
+    *out << row.fault;
+}
+
+/// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
+class LevelFaultTest : public ShellTest, public testing::WithParamInterface<LevelFault> {};
+
+TEST_P(LevelFaultTest, NamesTheFaultWhereItIsWrittenAndEndsTheGame)
+{
+    assets.serve("levels/LevelsDescriptor.xml",
+                 "<levels><level><file filename='empty.dvelevel'/><group name='Scene'/></level></levels>");
+    assets.serve("empty.dvelevel",
+                 "<things>\n<sceneView name='defaultSceneView'/>\n"
+                 "<group name='Scene'><objectReference name='Score'/></group>\n"
+                 "<entity name='Score'>\n"
+                 "<component name='D' type='com.dorvik.engine.components.DataComponent'>\n" +
+                     GetParam().fault + "</component></entity></things>");
+    const std::string level = assets.path.string() + "/empty.dvelevel";
+    const std::string message = fmt::format("Quillmoor cannot start: it cannot use {}.", level);
+    EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
+    EXPECT_THAT(takeReports(), testing::ElementsAre(level + ", " + GetParam().said, message));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , LevelFaultTest,
+    testing::Values(
+        LevelFault{
+            "<at type='com.dorvik.engine.scripting.ExpressionReference'>setPoint( 315, 35 +* 2 )</at>",
+            R"-(line 6, entity Score: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): )-"
+            "unexpected token"},
+        LevelFault{"<lives type='no.such.Number'>3</lives>",
+                   "line 6, entity Score: The class no.such.Number is not defined."},
+        LevelFault{
+            "</component><component name='Shape' type='no.such.Shape'>",
+            "line 6, entity Score: the component Shape is left out: no class is named no.such.Shape"}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

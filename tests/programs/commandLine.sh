@@ -223,6 +223,26 @@ levels/LevelsDescriptor.xml|levels/level0.dvelevel
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
+# What a modder breaks in the level is named once, in both builds, by the file's whole path, the line, the entity and
+# the place in the expression. The game cannot tell what it can do without, so it ends naming the file.
+level=$work/assets/levels/level0.dvelevel
+while IFS='|' read -r from to said; do
+    for dev in "" --dev; do
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        sed -i "s/$from/$to/" "$level"
+        fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
+        check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
+        [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
+            $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
+            echo "With $to ${dev:+and $dev }the game did not name it once and end:" && cat "$work/err"
+            failures=$((failures + 1))
+        }
+    done
+done <<'EOF'
+setPoint( 315, 35 )|setPoint( 315, 35 +* 2 )|entity ScoreLabel: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): unexpected token
+VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the component SpatialManager is left out: no class is named com.dorvik.vesk.NoSuchManager
+EOF
+
 # With --dev, a font, a font's picture, a sound or a picture that is missing is named once however many things
 # use it, by one line, and each line of the log is said once, through a tour that catches flakes.
 sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"

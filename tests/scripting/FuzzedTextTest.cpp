@@ -51,7 +51,7 @@ TEST_F(FuzzedTextTest, EveryTextCompilesOrFailsAndEveryProgramEnds)
         {"{ }f(4);", "run-time error"},
         {"r = 'a\\n' ( F1 * 2) >> ndfin;", "run-time error"},
         {"o = {a: 0}; with (++o) { a; }", "run-time error"},
-        {"a;;;suspend;;};;\0\0"s, "suspended"},
+        {"a;;;suspend;;};;\0\0"s, "syntax error"},
         {"\"", "syntax error"},
         {"\0"s, "syntax error"},
         {"\x8B", "syntax error"},

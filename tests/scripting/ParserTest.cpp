@@ -41,7 +41,6 @@ TEST_F(ParserTest, ForwardsEachResultToItsConsumerAndFoldsLiterals)
         {"a[i]; var i; a[i];", "GET a 5 GETMV _ GET i 0 SETL i undefined 0 GET a 17 GETMV _ GETL i 0"},
         {"var a; function f(b) { return a; }",
          "SETL a undefined 0 FUNC 16 18 ARG 0 b GET a 15 RET _ SETL f _ 0"},
-        {"yield; } this is never read", "SPD"},
     };
     for (const auto& [source, expected] : cases)
         EXPECT_EQ(listing(*compile(source)), expected) << source;
@@ -65,6 +64,7 @@ TEST_F(ParserTest, NamesWhatIsWrong)
 {
     const ScriptCase cases[] = {
         {"", "SourceElement found an unexpected token (null)"},
+        {"yield; } x", "'}' closes nothing (})"},
         {"function (", "function name not found in function declaration (()"},
         {"coroutine c {", "'(' not found in coroutine declaration ({)"},
         {"a = function (b,) {};", "Parameter name is required ())"},
@@ -84,7 +84,7 @@ TEST_F(ParserTest, NamesWhatIsWrong)
         {"switch (a) { default: default: }", "'}' not found in switch-case statement"},
         {"switch (a) { case 1; }", "':' not found in case statement"},
         {"coroutine c() { function f() { suspend; } }", "suspend statement can only be used in a coroutine"},
-        {"1 = 2;", "L-value must be a variable or property (number)"},
+        {"1 = 2;", "L-value must be a variable or property (=)"},
         {"f() += 2;", "L-value must be a variable or property"},
         {"a ? b;", "':' not found in ?: statement"},
         {"a[1;", "']' not found in array access"},

@@ -60,11 +60,21 @@ Ref<IEntityComponent> Entity::componentFor(const XmlNode& element)
         return inherited;
     }
 
+    Serializer& serializer = Serializer::instance();
+    if (!TypeUtility::isKnown(type)) {
+        serializer.reportFault(
+            element, fmt::format("the component {} is left out: no class is named {}", componentName, type));
+        serializer.noteLeftOut(name().str(), componentName.str());
+        return nullptr;
+    }
     const Value made = TypeUtility::instantiate(type);
     const Ref<IEntityComponent> component = made.as<IEntityComponent>();
-    if (!component)
-        Logger::error(this, "deserialize", "Unable to instantiate component {} of type {} on entity '{}'.",
-                      componentName, type, name());
+    if (!component) {
+        serializer.reportFault(
+            element,
+            fmt::format("the component {} is left out: {} is no kind of component", componentName, type));
+        serializer.noteLeftOut(name().str(), componentName.str());
+    }
     return component && addComponent(component, componentName) ? component : nullptr;
 }
 

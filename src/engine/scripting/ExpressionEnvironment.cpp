@@ -74,7 +74,8 @@ ExpressionByteCode& ExpressionEnvironment::compile(const std::string& expression
         return *cached;
 
     const std::string opening = fmt::format("var {} = ", _result.name);
-    Scanner scanner(fmt::format("{}{}{}", opening, expression, expression.ends_with(';') ? "" : ";"));
+    // On a line of its own, the statement's end cannot fall into a comment that closes the text.
+    Scanner scanner(fmt::format("{}{}\n;", opening, expression));
     Ref<WordCode> byteCode;
     try {
         byteCode = Parser(&scanner).parse(_machine.get());

@@ -3,6 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 
 namespace dve {
 
@@ -88,7 +89,7 @@ std::string ReferenceNote::prefix() const
 
 void ReferenceNote::reportMissing()
 {
-    if (isSettled() || std::exchange(_reportedMissing, true))
+    if (isSettled() || std::exchange(_reportedMissing, true) || targetIsLeftOut())
         return;
     if (!_nameReference.empty())
         Logger::warn(this, "reportMissing", "{}Couldn't resolve reference to named entity '{}'", prefix(),
@@ -99,6 +100,17 @@ void ReferenceNote::reportMissing()
     else
         Logger::warn(this, "reportMissing", "{} Couldn't find component on same entity named '{}'", prefix(),
                      _componentName);
+}
+
+bool ReferenceNote::targetIsLeftOut() const
+{
+    // Its fault has been said where it lies.
+    const Serializer& serializer = Serializer::instance();
+    if (!_nameReference.empty())
+        return serializer.isLeftOut(_nameReference.str());
+    if (!_componentReference.empty())
+        return serializer.isLeftOut(_componentReference.str(), _componentName.str());
+    return _currentEntity && serializer.isLeftOut(_currentEntity->name().str(), _componentName.str());
 }
 
 void ReferenceNote::reportSuccess() const

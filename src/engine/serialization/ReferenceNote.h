@@ -32,6 +32,7 @@ private:
     IEntityComponent* findComponentOf(const IEntity* entity) const;
     std::string prefix() const;
     void reportSuccess() const;
+    bool targetIsLeftOut() const;
 
     FieldTarget _field;
     Name _nameReference;

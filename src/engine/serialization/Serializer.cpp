@@ -7,8 +7,23 @@
 #include "engine/serialization/XmlReader.h"
 #include "engine/serialization/XmlWriter.h"
 #include "foundation/Runtime.h"
+#include "platform/stage/Diagnostics.h"
 
 namespace dve {
+
+namespace {
+
+/// "entity ScoreLabel": the description that holds the place.
+std::string describedBy(const XmlNode& place)
+{
+    for (XmlNode step = place; step; step = step.parent())
+        if (step.name() == "entity" || step.name() == "template")
+            return step.hasAttribute("name") ? fmt::format("{} {}", step.name(), step.attribute("name"))
+                                             : fmt::format("an {} without a name", step.name());
+    return {};
+}
+
+} // namespace
 
 void Serializer::describe(ClassBuilder<Serializer>& type)
 {
@@ -66,6 +81,50 @@ void Serializer::reportMissingReferences()
 {
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
+}
+
+void Serializer::reportFault(const XmlNode& place, std::string_view what)
+{
+    const auto fault = std::pair(place, std::string(what));
+    if (std::ranges::find(_faults, fault) != _faults.end())
+        return;
+    _faults.push_back(fault);
+
+    std::string where = place.origin();
+    if (const int line = place.line())
+        where += fmt::format("{}line {}", where.empty() ? "" : ", ", line);
+    if (const std::string description = describedBy(place); !description.empty())
+        where += fmt::format("{}{}", where.empty() ? "" : ", ", description);
+    const std::string message = where.empty() ? std::string(what) : fmt::format("{}: {}", where, what);
+    // The shipping game has no log, and a modder must still learn what keeps the file from being used.
+    if (Logger::isDisabled())
+        Diagnostics::report(message);
+    else
+        Logger::error(this, "deserialize", "{}", message);
+}
+
+void Serializer::reportFault(const XmlNode& element, const std::exception& error)
+{
+    const auto* placed = dynamic_cast<const PlacedError*>(&error);
+    reportFault(placed ? placed->element : element, error.what());
+}
+
+bool Serializer::hasFaultIn(const XmlNode& element) const
+{
+    return std::ranges::any_of(_faults,
+                               [&](const auto& fault) { return fault.first.isInDocumentOf(element); });
+}
+
+void Serializer::noteLeftOut(const std::string& entity, const std::string& component)
+{
+    if (!entity.empty())
+        _leftOut.emplace(entity, component);
+}
+
+bool Serializer::isLeftOut(const std::string& entity, const std::string& component) const
+{
+    return !entity.empty() && (_leftOut.contains({entity, ""}) ||
+                               (!component.empty() && _leftOut.contains({entity, component})));
 }
 
 std::string Serializer::reportXMLPath(const XmlNode& element)

@@ -4,10 +4,19 @@
 #include "engine/serialization/ISerializable.h"
 
 #include <map>
+#include <set>
 
 namespace dve {
 
 class ReferenceNote;
+
+/// An error in what an element says, at the innermost element that it concerns.
+class PlacedError : public Error {
+public:
+    PlacedError(const std::string& message, XmlNode element) : Error(message), element(std::move(element)) {}
+
+    XmlNode element;
+};
 
 /// Turns XML elements into objects and back, by the classes' descriptions (docs/formats/level.md).
 ///
@@ -44,6 +53,20 @@ public:
     /// "(<things> --> <entity name="Bird"> --> <component>)"
     static std::string reportXMLPath(const XmlNode& element);
 
+    /// Says, once for each place and cause, what in a file keeps a part of it out of the game: the file's
+    /// whole path, the line, the entity or template that the place describes, and `what`. The file is then
+    /// one that the game cannot use.
+    void reportFault(const XmlNode& place, std::string_view what);
+    /// The same for an error that ended the reading of `element`, at the element that it names.
+    void reportFault(const XmlNode& element, const std::exception& error);
+    /// Whether a fault was reported in the document of the element.
+    bool hasFaultIn(const XmlNode& element) const;
+    /// The entity, or its component, could not be made and its fault was said: what refers to it is not
+    /// reported missing.
+    void noteLeftOut(const std::string& entity, const std::string& component = {});
+    /// Whether the entity as a whole, or that component of it, is left out.
+    bool isLeftOut(const std::string& entity, const std::string& component = {}) const;
+
 private:
     friend class XmlReader;
     friend class XmlWriter;
@@ -53,6 +76,9 @@ private:
     std::multimap<std::string, Ref<Object>> _pendingResources;
     /// The objects being written, outermost first.
     std::vector<const Object*> _writing;
+    std::vector<std::pair<XmlNode, std::string>> _faults;
+    /// Entity names, with a component's name or the empty text for the entity as a whole.
+    std::set<std::pair<std::string, std::string>> _leftOut;
 };
 
 } // namespace dve

@@ -65,6 +65,12 @@ Value TypeUtility::instantiate(const std::string& name, bool suppressErrors)
     }
 }
 
+bool TypeUtility::isKnown(const std::string& name)
+{
+    const Makers& makers = Makers::instance();
+    return makers.instantiators.contains(name) || makers.classes.contains(name) || getClassDescription(name);
+}
+
 void TypeUtility::registerInstantiator(const std::string& name, Instantiator instantiator)
 {
     if (!Makers::instance().instantiators.insert_or_assign(name, std::move(instantiator)).second)

@@ -18,6 +18,8 @@ struct TypeUtility {
 
     /// A new instance; null, with two warnings unless they are suppressed, when none can be made.
     static Value instantiate(const std::string& name, bool suppressErrors = false);
+    /// Whether `instantiate` knows the name, whether or not it can make an instance of it.
+    static bool isKnown(const std::string& name);
     /// Makes the function the maker of exactly that name.
     static void registerInstantiator(const std::string& name, Instantiator instantiator);
     /// Makes the class findable under its own name, and lets `instantiate` make it under the given one.

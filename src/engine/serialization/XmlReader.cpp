@@ -141,14 +141,21 @@ void XmlReader::readContainer(Object& container, const XmlNode& element, std::st
 void XmlReader::readField(const FieldTarget& field, std::string typeName)
 {
     const XmlNode& element = field.element;
-    const std::string fileName =
-        firstNonEmpty(element.attribute("filename"), element.child("filename").text());
-    if (ReferenceNote::isReference(element))
-        noteReference(field);
-    else if (!fileName.empty())
-        loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
-    else
-        readValue(field, std::move(typeName));
+    try {
+        const std::string fileName =
+            firstNonEmpty(element.attribute("filename"), element.child("filename").text());
+        if (ReferenceNote::isReference(element))
+            noteReference(field);
+        else if (!fileName.empty())
+            loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
+        else
+            readValue(field, std::move(typeName));
+    } catch (const PlacedError&) {
+        throw;
+    } catch (const Error& error) {
+        // Whoever reports it can then say where in the file the fault lies.
+        throw PlacedError(error.what(), element);
+    }
 }
 
 void XmlReader::readValue(const FieldTarget& field, std::string typeName)

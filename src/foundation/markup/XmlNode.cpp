@@ -8,6 +8,12 @@
 
 namespace dve {
 
+struct XmlDocument : pugi::xml_document {
+    /// Where each line of the parsed text starts.
+    std::vector<std::size_t> lineStarts;
+    std::string origin;
+};
+
 namespace {
 
 bool isElement(pugi::xml_node node)
@@ -30,7 +36,7 @@ pugi::xml_attribute findAttribute(pugi::xml_node node, std::string_view name)
 
 } // namespace
 
-XmlNode::XmlNode(std::shared_ptr<pugi::xml_document> document, pugi::xml_node node)
+XmlNode::XmlNode(std::shared_ptr<XmlDocument> document, pugi::xml_node node)
     : _document(std::move(document)), _node(isElement(node) ? node.internal_object() : nullptr)
 {
 }
@@ -42,7 +48,7 @@ pugi::xml_node XmlNode::node() const
 
 XmlNode XmlNode::parse(std::string_view text)
 {
-    const auto document = std::make_shared<pugi::xml_document>();
+    const auto document = std::make_shared<XmlDocument>();
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
     if (!result) {
         const auto line =
@@ -51,12 +57,15 @@ XmlNode XmlNode::parse(std::string_view text)
     }
     if (nestsTooDeeply(*document))
         throw FormatError("Malformed XML: elements are nested too deeply.");
+    document->lineStarts.push_back(0);
+    for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n', end + 1))
+        document->lineStarts.push_back(end + 1);
     return {document, document->document_element()};
 }
 
 XmlNode XmlNode::create(std::string_view name)
 {
-    const auto document = std::make_shared<pugi::xml_document>();
+    const auto document = std::make_shared<XmlDocument>();
     return {document, document->append_child(std::string(name).c_str())};
 }
 
@@ -122,6 +131,29 @@ void XmlNode::appendCharacterData(std::string_view text) const
     node().append_child(pugi::node_cdata).set_value(std::string(text).c_str());
 }
 
+int XmlNode::line() const
+{
+    // Only the name of a parsed element still lies in the text that it was parsed from.
+    const std::ptrdiff_t offset = node().offset_debug();
+    if (!_document || offset < 0 || _document->lineStarts.empty())
+        return 0;
+    const auto& starts = _document->lineStarts;
+    return static_cast<int>(std::ranges::upper_bound(starts, static_cast<std::size_t>(offset)) -
+                            starts.begin());
+}
+
+const std::string& XmlNode::origin() const
+{
+    static const std::string none;
+    return _document ? _document->origin : none;
+}
+
+void XmlNode::setOrigin(std::string origin) const
+{
+    if (_document)
+        _document->origin = std::move(origin);
+}
+
 XmlNode XmlNode::parent() const
 {
     return {_document, node().parent()};
@@ -162,7 +194,7 @@ XmlNode XmlNode::appendChild(std::string_view name) const
 
 XmlNode XmlNode::copy() const
 {
-    const auto document = std::make_shared<pugi::xml_document>();
+    const auto document = std::make_shared<XmlDocument>();
     return {document, document->append_copy(node())};
 }
 

@@ -14,6 +14,8 @@ struct xml_node_struct;
 
 namespace dve {
 
+struct XmlDocument;
+
 /// A handle to an XML element, or to none. Every handle co-owns the element's document.
 ///
 /// Reading from none gives empty answers, so lookups can be chained.
@@ -48,6 +50,14 @@ public:
     void appendText(std::string_view text) const;
     void appendCharacterData(std::string_view text) const;
 
+    /// The line of the text on which the element's tag opens, from 1; 0 for an element that was not parsed
+    /// or has been renamed since.
+    int line() const;
+    /// What the document was read from, as messages name it; empty until it is said.
+    const std::string& origin() const;
+    void setOrigin(std::string origin) const;
+    bool isInDocumentOf(const XmlNode& other) const { return _document && _document == other._document; }
+
     /// None for the root.
     XmlNode parent() const;
     bool hasChildren() const;
@@ -66,11 +76,11 @@ public:
     std::string toString() const { return hasChildren() ? toXmlString() : text(); }
 
 private:
-    XmlNode(std::shared_ptr<pugi::xml_document> document, pugi::xml_node node);
+    XmlNode(std::shared_ptr<XmlDocument> document, pugi::xml_node node);
 
     pugi::xml_node node() const;
 
-    std::shared_ptr<pugi::xml_document> _document;
+    std::shared_ptr<XmlDocument> _document;
     pugi::xml_node_struct* _node = nullptr;
 };
 

@@ -17,6 +17,9 @@ Ref<WordCode> Parser::parse(VirtualMachine* target)
 
     nextToken();
     parse_sourceElements();
+    // A "}" ends the elements of a body, and the program has none open.
+    if (_token)
+        causeSyntaxError("'}' closes nothing", "it closes nothing");
     return _generator.getCode();
 }
 
@@ -33,24 +36,25 @@ bool Parser::accept(std::string_view type)
 void Parser::expect(std::string_view type, std::string_view construct)
 {
     if (!accept(type))
-        causeSyntaxError(fmt::format("'{}' not found in {}", type, construct));
+        causeSyntaxError(fmt::format("'{}' not found in {}", type, construct),
+                         fmt::format("\"{}\" is missing", type));
 }
 
-Name Parser::expectIdentifier(std::string_view message)
+Name Parser::expectIdentifier(std::string_view message, std::string_view reason)
 {
     if (!isToken("identifier"))
-        causeSyntaxError(message);
+        causeSyntaxError(message, reason);
     const Name name = _token->value.toName();
     nextToken();
     return name;
 }
 
-void Parser::causeSyntaxError(std::string_view message) const
+void Parser::causeSyntaxError(std::string_view message, std::string_view reason) const
 {
     throw VMSyntaxError(fmt::format("Parser [causeSyntaxError] on line {} {} ({}) {}",
                                     scanner->getLineNumber(), message, _token ? _token->type : "null",
                                     scanner->getLine()),
-                        std::string(message));
+                        std::string(reason.empty() ? message : reason));
 }
 
 ScopedValue<int> Parser::descend()
@@ -77,7 +81,7 @@ void Parser::parse_sourceElement()
     } else if (isStatementFirst(tokenType())) {
         parse_statement();
     } else {
-        causeSyntaxError("SourceElement found an unexpected token");
+        causeSyntaxError("SourceElement found an unexpected token", "unexpected token");
     }
 }
 
@@ -91,7 +95,8 @@ void Parser::parse_function(bool isDeclaration)
 
     std::optional<Name> name;
     if (isDeclaration || isToken("identifier"))
-        name = expectIdentifier(fmt::format("{} name not found in {}", keyword, construct));
+        name = expectIdentifier(fmt::format("{} name not found in {}", keyword, construct),
+                                fmt::format("a name must follow \"{}\"", keyword));
 
     Label end = isCoroutine ? _generator.putCoroutine() : _generator.putFunction();
     {
@@ -119,7 +124,8 @@ void Parser::parse_parameters()
         return;
     std::uint32_t index = 0;
     do
-        _generator.putArgument(index++, expectIdentifier("Parameter name is required"));
+        _generator.putArgument(
+            index++, expectIdentifier("Parameter name is required", "a parameter's name is missing"));
     while (accept(","));
 }
 

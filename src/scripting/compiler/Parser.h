@@ -66,8 +66,10 @@ private:
     bool accept(std::string_view type);
     /// Moves past the token, or fails with "'TYPE' not found in CONSTRUCT".
     void expect(std::string_view type, std::string_view construct);
-    Name expectIdentifier(std::string_view message);
-    [[noreturn]] void causeSyntaxError(std::string_view message) const;
+    Name expectIdentifier(std::string_view message, std::string_view reason);
+    /// `reason` says what is wrong in the words of whoever wrote the text, without the parser's; it is the
+    /// message itself when empty.
+    [[noreturn]] void causeSyntaxError(std::string_view message, std::string_view reason = {}) const;
     ScopedValue<int> descend();
 
     static bool isStatementFirst(std::string_view type);

@@ -3,6 +3,7 @@
 #include "foundation/Lists.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace dve {
 
@@ -16,6 +17,13 @@ bool isOneOf(std::string_view type, std::initializer_list<std::string_view> type
 bool isLiteralToken(std::string_view type)
 {
     return isOneOf(type, {"string", "number", "bool", "undefined", "null"});
+}
+
+/// The words of the language, which cannot stand for a name; true, null and undefined among them.
+bool isKeywordToken(std::string_view type)
+{
+    return !type.empty() && std::isalpha(static_cast<unsigned char>(type.front())) &&
+           !isOneOf(type, {"identifier", "number", "string"});
 }
 
 std::optional<Opcode> compoundAssignmentOpcode(std::string_view type)
@@ -88,9 +96,10 @@ void Parser::parse_assignmentExpression(ExpressionResult& result)
     const std::optional<Opcode> operation = compoundAssignmentOpcode(tokenType());
     if (!operation && !isToken("="))
         return;
-    nextToken();
     if (!result.isVariableOrMember())
-        causeSyntaxError("L-value must be a variable or property");
+        causeSyntaxError("L-value must be a variable or property",
+                         "only a variable or a property can be assigned to");
+    nextToken();
 
     if (operation) {
         const auto pending = ExpressionResult::createStack();
@@ -352,7 +361,11 @@ void Parser::parse_memberAccesses(ExpressionResult& result)
             expect("]", "array access");
         } else {
             nextToken();
-            key.setTypeLiteral(expectIdentifier("'.' not found in property access"));
+            key.setTypeLiteral(expectIdentifier("'.' not found in property access",
+                                                isKeywordToken(tokenType())
+                                                    ? "a keyword cannot name a property after \".\": "
+                                                      "write the name in brackets and quotes"
+                                                    : "a property's name must follow \".\""));
         }
         result.setTypeMember(result.clone(), std::move(key));
     }
@@ -368,7 +381,7 @@ void Parser::parse_primaryExpression(ExpressionResult& result)
     if (accept("(")) {
         parse_expression(result);
         if (!accept(")"))
-            causeSyntaxError("matching ')' not found in expression");
+            causeSyntaxError("matching ')' not found in expression", "\")\" is missing");
         return;
     }
 
@@ -460,7 +473,8 @@ std::uint32_t Parser::parse_propertyNameAndValueList()
 void Parser::parse_propertyName()
 {
     if (!isOneOf(tokenType(), {"identifier", "string", "number"}))
-        causeSyntaxError("unexpected token in property name");
+        causeSyntaxError("unexpected token in property name",
+                         "a property's name must be a word, a text or a number");
     _generator.putPush(ExpressionResult::createLiteral(_token->value));
     nextToken();
 }

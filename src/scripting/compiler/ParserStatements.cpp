@@ -43,11 +43,12 @@ void Parser::parse_statement()
     if (const Form* form = std::ranges::find(forms, tokenType(), &Form::token); form != std::end(forms))
         (this->*form->routine)();
     else if (isToken("function"))
-        causeSyntaxError("Functions are not defined in statements");
+        causeSyntaxError("Functions are not defined in statements",
+                         "a function cannot be declared inside a statement");
     else if (isExpressionFirst(tokenType()))
         parse_expressionStatement();
     else
-        causeSyntaxError("Unexpected statement token");
+        causeSyntaxError("Unexpected statement token", "unexpected token");
 
     _generator.cleanUpStack(pending);
 }
@@ -79,7 +80,8 @@ void Parser::parse_variableStatement()
 
 void Parser::parse_variableDeclaration()
 {
-    const Name name = expectIdentifier("Variable name not found in variable declaration");
+    const Name name = expectIdentifier("Variable name not found in variable declaration",
+                                       "a variable's name must follow \"var\"");
     _generator.putSetLocalVariable(name, accept("=") ? read(&Parser::parse_assignmentExpression)
                                                      : ExpressionResult::createLiteral({}));
     _generator.popAndDestroyStack();

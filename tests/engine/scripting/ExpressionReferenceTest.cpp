@@ -82,19 +82,32 @@ TEST_F(ExpressionReferenceTest, ASyntaxErrorQuotesTheTextAsWrittenAndSaysWhereIn
         {".5 + .5 )", R"-(Syntax error in ".5 + .5 )" at character 9 (")"): unexpected token)-"},
         {"Self .Spatial", R"-(Syntax error in "Self .Spatial" at character 6 ("."): unexpected token)-"},
         {"Self.Loop",
-         R"-(Syntax error in "Self.Loop" at character 6 ("Loop"): '.' not found in property access)-"},
+         R"-(Syntax error in "Self.Loop" at character 6 ("Loop"): a keyword cannot name a property after ".": write the name in brackets and quotes)-"},
+        {"a.5", R"-(Syntax error in "a.5" at character 3 ("5"): a property's name must follow ".")-"},
+        {"1; } x +* y )))", R"-(Syntax error in "1; } x +* y )))" at character 4 ("}"): it closes nothing)-"},
+        {"1 = 2",
+         R"-(Syntax error in "1 = 2" at character 3 ("="): only a variable or a property can be assigned to)-"},
+        {"f() += 2",
+         R"-(Syntax error in "f() += 2" at character 5 ("+="): only a variable or a property can be assigned to)-"},
         {"1 # x", R"-(Syntax error in "1 # x" at character 3: unknown character "#")-"},
         {"'é' ü", R"-(Syntax error in "'é' ü" at character 5: unknown character "ü")-"},
         {"1 + 'open", R"-(Syntax error in "1 + 'open" at character 5: the string is not closed)-"},
         {"(", R"-(Syntax error in "(" at its end: unexpected token)-"},
         {"1 2", R"-(Syntax error in "1 2" at character 3 ("2"): unexpected token)-"},
-        {"f(1;", R"-(Syntax error in "f(1;" at character 4 (";"): ')' not found in argument list)-"},
+        {"f(1;", R"-(Syntax error in "f(1;" at character 4 (";"): ")" is missing)-"},
+        {"1 /* open", R"-(Syntax error in "1 /* open" at its end: unexpected token)-"},
         {"5++ + 1",
          R"-(Syntax error in "5++ + 1" at character 2 ("++"): ++ and -- change only a variable or a property)-"},
         {"1 +\n\t* 2", "Syntax error in \"1 +\n\t* 2\" at line 2, character 2 (\"*\"): unexpected token"},
     };
     for (const auto& [text, message] : cases)
         EXPECT_THAT([&] { expression(text); }, testing::ThrowsMessage<VMSyntaxError>(message)) << text;
+}
+
+TEST_F(ExpressionReferenceTest, ATextMayEndInAComment)
+{
+    for (const char* text : {"1 // note", "1; // note;", "1 /* a */ // b\n", "1 /* note */"})
+        EXPECT_EQ(expression(text)->value(), Value(1)) << text;
 }
 
 TEST_F(ExpressionReferenceTest, ATextThatFailedToCompileFailsAgainAndTheEmptyTextDetaches)

@@ -135,9 +135,9 @@ TEST_F(SerializerTest, ABadComponentIsLoggedAndTheOthersAreStillBuilt)
         {"<thing/>",
          "Found unexpected tag 'thing', only <component/> is valid, ignoring tag. Error in entity 'E'."},
         {"<component type='com.example.Absent' name='X'/>",
-         "Unable to instantiate component X of type com.example.Absent on entity 'E'."},
+         "line 1, entity E: the component X is left out: no class is named com.example.Absent"},
         {"<component type='Array' name='X'/>",
-         "Unable to instantiate component X of type Array on entity 'E'."},
+         "line 1, entity E: the component X is left out: Array is no kind of component"},
         {"<component name='X'/>",
          "No type specified for the component X and the component doesn't exist on a "
          "parent template for entity 'E'."},
@@ -156,10 +156,8 @@ TEST_F(SerializerTest, ABadComponentIsLoggedAndTheOthersAreStillBuilt)
 TEST_F(SerializerTest, AnUnknownTypeFailsTheEntityAndLeavesNothingBehind)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"<list type='Nope'/>", "Failed instantiating 'Half' due to: The class Nope is not defined."},
-        {"<file type='Array' filename='notes.txt'/>",
-         "Failed instantiating 'Half' due to: Array is no kind of "
-         "resource."},
+        {"<list type='Nope'/>", "line 1, entity Half: The class Nope is not defined."},
+        {"<file type='Array' filename='notes.txt'/>", "line 1, entity Half: Array is no kind of resource."},
     };
     for (const auto& [xml, problem] : cases) {
         EXPECT_FALSE(build(fmt::format("<entity name='Half'><component type='Widget' name='W'>{}</component>"
@@ -169,6 +167,31 @@ TEST_F(SerializerTest, AnUnknownTypeFailsTheEntityAndLeavesNothingBehind)
         EXPECT_EQ(DVE::lookup("Half"), nullptr) << xml;
     }
     EXPECT_TRUE(build("<entity name='Whole'/>"));
+}
+
+TEST_F(SerializerTest, AFaultIsNamedOnceWhereItIsAndWhatReliesOnWhatItLeftOutIsNotReportedMissing)
+{
+    define(R"(
+<template name="Box">
+  <component name="Shape" type="no.such.Shape"/>
+</template>
+<entity name="Box1" template="Box"/>
+<entity name="Box2" template="Box"><component name="D" type="DataComponent"><shape componentName="Shape"/></component></entity>
+<entity name="Label"><component name="D" type="DataComponent">
+  <at type="ExpressionReference">1 +* 2</at></component></entity>
+<entity name="Reader"><component name="D" type="DataComponent">
+  <label nameReference="Label"/><shape componentReference="Box1" componentName="Shape"/>
+  <other componentReference="Box1" componentName="Other"/></component></entity>
+<group name="G">
+  <objectReference name="Box1"/><objectReference name="Box2"/><objectReference name="Label"/>
+  <objectReference name="Reader"/>
+</group>)");
+    EXPECT_THAT(*templates.instantiateGroup("G"),
+                testing::ElementsAre(testing::NotNull(), testing::NotNull(), nullptr, testing::NotNull()));
+    // What refers to a component that the entity never had is still reported.
+    expectProblems("line 3, template Box: the component Shape is left out: no class is named no.such.Shape",
+                   R"(line 8, entity Label: Syntax error in "1 +* 2" at character 4 ("*"): unexpected token)",
+                   "Couldn't find named component 'Box1'");
 }
 
 TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
@@ -255,7 +278,7 @@ TEST_F(SerializerTest, AnObjectReferenceBuildsAnEntityWithoutDisturbingTheOuterO
     EXPECT_EQ(get(whole, "@W.anything"), get(whole, "@D"));
 
     const auto flawed = templates.instantiateEntity("Flawed");
-    expectProblems("Failed instantiating '' due to: The class Nope is not defined.");
+    expectProblems("line 5, template Broken: The class Nope is not defined.");
     EXPECT_EQ(get(flawed, "@W.entity"), Value(nullptr));
     EXPECT_EQ(get(flawed, "@W.anything"), get(flawed, "@D"));
 

@@ -63,6 +63,8 @@ void TemplateManager::loadFile(const std::string& fileName, bool forceReload, Ca
 
 void TemplateManager::takeIn(const XMLResource& file)
 {
+    // What is said of a fault in the file names it so, for its author to find it.
+    file.XMLData().setOrigin(placeOf(file.location()));
     Logger::print(this, "Loaded {} from {}", addAllXML(file.XMLData(), file.filename().str()),
                   file.filename());
 }
@@ -173,6 +175,10 @@ Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, b
                 serializer.reportMissingReferences();
             return entity;
         }
+    } catch (const Error& error) {
+        // What the file says: its author learns where, and the game without what the entity was for.
+        serializer.reportFault(element, error);
+        serializer.noteLeftOut(name);
     } catch (const std::exception& error) {
         logFailure(name, error);
     }
