@@ -20,7 +20,7 @@ namespace {
 
 /// A save tries as often to find the file as it left it; a file that another program writes in place may
 /// read as broken for a moment.
-constexpr int tries = 5;
+constexpr int attemptsPerSave = 5;
 /// How long the save waits for the folder before it says so; it waits on.
 constexpr std::chrono::seconds lockPatience(5);
 /// How long the save holds the folder for the game's thread to merge what the file holds, which it does
@@ -152,7 +152,7 @@ Ref<DynamicObject> LocalStore::readStored(JsonMemberTexts& texts)
 }
 
 /// What the save's thread found in the file, under the folder's lock.
-struct LocalStore::Found {
+struct LocalStore::FileUnderLock {
     /// None for a file that is missing or cannot be read.
     std::optional<Bytes> bytes;
     /// Why a file that is there cannot be read.
@@ -168,14 +168,16 @@ struct LocalStore::Exchange {
     std::condition_variable_any changed;
 
     // From the save's thread.
-    std::optional<Found> found;
+    /// What the game's thread is to answer: what the file holds under the lock.
+    std::optional<FileUnderLock> toAnswer;
     /// Said once, when the folder has been held long.
     std::string waiting;
     bool saidWaiting = false;
     bool locked = false;
     bool ended = false;
     bool saved = false;
-    std::string failure;
+    /// Why the save failed; empty when it saved, or was given up.
+    std::string failedBy;
     /// Where a file that did not parse was moved.
     fs::path aside;
 
@@ -188,9 +190,9 @@ struct LocalStore::Exchange {
     /// Waits for the folder, and says so once when that takes long; false when the save is given up.
     bool takeFolder(const std::stop_token& stop, const fs::path& file,
                     std::optional<FileReplacement>& replacement);
-    static Found look(const FileReplacement& replacement, const fs::path& file);
+    static FileUnderLock look(const FileReplacement& replacement, const fs::path& file);
     /// None when the game's thread did not reply in time, or the save is given up.
-    std::optional<Reply> ask(const std::stop_token& stop, Found question);
+    std::optional<Reply> ask(const std::stop_token& stop, FileUnderLock seen);
     /// None when the save is given up.
     std::optional<Reply> awaitReply(const std::stop_token& stop);
 };
@@ -203,24 +205,29 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
     try {
         std::optional<FileReplacement> replacement;
         // A reply that came once the folder had been let go, and what the file held when it was asked for.
-        std::optional<Reply> late;
-        std::optional<Bytes> lateFor;
+        std::optional<Reply> lateReply;
+        std::optional<Bytes> lateReplyFor;
+        // Each look at the file under the lock ends in one of six ways: the folder is let go for a reply that
+        // is late, the save is given up, the file is looked at again, it is moved aside and written, or
+        // written, and the write is in place or finds the file changed since the look.
         while (!stop.stop_requested()) {
             if (!replacement && !takeFolder(stop, file, replacement))
                 break;
-            Found question = look(*replacement, file);
+            FileUnderLock seen = look(*replacement, file);
             std::optional<Reply> reply;
-            if (late && *late != Reply::lookAgain && question.unreadable.empty() && question.bytes == lateFor)
-                reply = late;
-            late.reset();
+            // A late reply still holds while the file holds what it answered.
+            if (lateReply && *lateReply != Reply::lookAgain && seen.unreadable.empty() &&
+                seen.bytes == lateReplyFor)
+                reply = lateReply;
+            lateReply.reset();
             if (!reply) {
-                lateFor = question.bytes;
-                reply = ask(stop, std::move(question));
+                lateReplyFor = seen.bytes;
+                reply = ask(stop, std::move(seen));
             }
             if (!reply) {
                 // The game's thread is busy, or stands still: the others may use the folder meanwhile.
                 replacement.reset();
-                late = awaitReply(stop);
+                lateReply = awaitReply(stop);
                 continue;
             }
             if (*reply == Reply::giveUp)
@@ -237,13 +244,13 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
                 break;
             }
         }
-    } catch (const std::exception& error) {
-        cause = error.what();
+    } catch (const std::exception& failure) {
+        cause = failure.what();
     }
     const std::scoped_lock lock(mutex);
     ended = true;
     saved = isSaved;
-    failure = std::move(cause);
+    failedBy = std::move(cause);
     aside = std::move(movedAside);
     changed.notify_all();
 }
@@ -268,23 +275,23 @@ bool LocalStore::Exchange::takeFolder(const std::stop_token& stop, const fs::pat
     return locked;
 }
 
-LocalStore::Found LocalStore::Exchange::look(const FileReplacement& replacement, const fs::path& file)
+LocalStore::FileUnderLock LocalStore::Exchange::look(const FileReplacement& replacement, const fs::path& file)
 {
-    Found found{replacement.seen(), {}};
-    if (std::error_code error; !found.bytes && (fs::exists(file, error) || error))
+    FileUnderLock seen{replacement.seen(), {}};
+    if (std::error_code error; !seen.bytes && (fs::exists(file, error) || error))
         try {
             readFile(file);
         } catch (const IOError& failure) {
-            found.unreadable = failure.what();
+            seen.unreadable = failure.what();
         }
-    return found;
+    return seen;
 }
 
 std::optional<LocalStore::Exchange::Reply> LocalStore::Exchange::ask(const std::stop_token& stop,
-                                                                     Found question)
+                                                                     FileUnderLock seen)
 {
     std::unique_lock lock(mutex);
-    found = std::move(question);
+    toAnswer = std::move(seen);
     reply.reset();
     changed.notify_all();
     const auto end = std::chrono::steady_clock::now() + replyPatience;
@@ -314,7 +321,7 @@ void LocalStore::save()
 
 void LocalStore::start()
 {
-    _tries = 0;
+    _attempts = 0;
     _savesAgain = false;
     _exchange = std::make_unique<Exchange>();
     _writer = std::jthread([exchange = _exchange.get(), file = *_file](const std::stop_token& stop) {
@@ -331,44 +338,44 @@ void LocalStore::deliver()
         reportOnce(fmt::format("{}. It is saved once the folder is free, and the game plays on.",
                                std::exchange(_exchange->waiting, {})));
     }
-    if (std::optional<Found> found = std::exchange(_exchange->found, std::nullopt)) {
+    if (std::optional<FileUnderLock> seen = std::exchange(_exchange->toAnswer, std::nullopt)) {
         lock.unlock();
         // The save's thread waits for the reply, and reads nothing of what it is given until then.
-        answer(*found);
+        answer(*seen);
         _exchange->changed.notify_all();
         return;
     }
     if (!_exchange->ended)
         return;
     const bool saved = _exchange->saved;
-    const std::string failure = _exchange->failure;
+    const std::string failedBy = _exchange->failedBy;
     const fs::path aside = _exchange->aside;
     lock.unlock();
     _writer.join();
     _writer = {};
     if (!aside.empty())
         Diagnostics::report(unusable(*_file, "is kept as " + aside.filename().string(), _brokenBy));
-    conclude(saved, failure);
+    conclude(saved, failedBy);
     if (_savesAgain)
         save();
 }
 
-void LocalStore::answer(const Found& found)
+void LocalStore::answer(const FileUnderLock& seen)
 {
     using Reply = Exchange::Reply;
-    ++_tries;
-    const bool lastTry = _tries >= tries;
+    ++_attempts;
+    const bool lastTry = _attempts >= attemptsPerSave;
     std::optional<Reply> reply;
-    if (_tries > tries) {
+    if (_attempts > attemptsPerSave) {
         reportOnce(fmt::format("Cannot write {}: Another program changed it at each of {} tries",
-                               _file->string(), tries));
+                               _file->string(), attemptsPerSave));
         reply = Reply::giveUp;
-    } else if (!found.unreadable.empty()) {
+    } else if (!seen.unreadable.empty()) {
         // Another program may be writing it in place just now; at the last try it is left as it is.
         reply = lastTry ? Reply::giveUp : Reply::lookAgain;
         if (lastTry) {
             _unread = true;
-            Diagnostics::report(leftAsItIs(found.unreadable));
+            Diagnostics::report(leftAsItIs(seen.unreadable));
         }
     } else {
         _merged = nullptr;
@@ -378,8 +385,8 @@ void LocalStore::answer(const Found& found)
         _changedKeys.clear();
         try {
             // The store holds what the file holds, and what was stored since: nothing to read again.
-            if (found.bytes && found.bytes != _known) {
-                _merged = parseStore(*found.bytes, _mergedTexts);
+            if (seen.bytes && seen.bytes != _known) {
+                _merged = parseStore(*seen.bytes, _mergedTexts);
                 for (const Name key : _data->memberNames())
                     if (_savingKeys.contains(key)) {
                         _merged->members().set(key, _data->getMember(key));
@@ -414,7 +421,7 @@ void LocalStore::conclude(bool saved, const std::string& failure)
             _texts = std::move(_mergedTexts);
         }
         _savingKeys.clear();
-        _failure.clear();
+        _lastReported.clear();
         _known = std::move(_exchange->content);
     } else {
         _changedKeys.merge(_savingKeys);
@@ -430,8 +437,8 @@ void LocalStore::conclude(bool saved, const std::string& failure)
 void LocalStore::reportOnce(const std::string& failure)
 {
     // A game saves at every round, and a full disk stays full.
-    if (failure != _failure)
-        Diagnostics::report(_failure = failure);
+    if (failure != _lastReported)
+        Diagnostics::report(_lastReported = failure);
 }
 
 bool LocalStore::finish(std::chrono::milliseconds patience)
@@ -445,7 +452,7 @@ bool LocalStore::finish(std::chrono::milliseconds patience)
     for (deliver(); isSaving(); deliver()) {
         std::unique_lock lock(_exchange->mutex);
         const bool news = _exchange->changed.wait_until(lock, end, [this] {
-            return _exchange->found || _exchange->ended || !_exchange->waiting.empty();
+            return _exchange->toAnswer || _exchange->ended || !_exchange->waiting.empty();
         });
         if (!news)
             return false;

@@ -69,13 +69,13 @@ public:
 
 private:
     struct Exchange;
-    struct Found;
+    struct FileUnderLock;
 
     /// What the file holds now, and the text of each key there; null when there is none.
     Ref<DynamicObject> readStored(JsonMemberTexts& texts);
     void start();
     /// Answers the save's thread, which has read what the file holds under the folder's lock.
-    void answer(const Found& found);
+    void answer(const FileUnderLock& seen);
     void conclude(bool saved, const std::string& failure);
     void reportOnce(const std::string& failure);
 
@@ -89,14 +89,16 @@ private:
     /// Those that the running save writes.
     std::unordered_set<Name> _savingKeys;
     bool _unread = false;
-    std::string _failure;
+    /// The failure that was reported last, so that the same one is not reported at every save.
+    std::string _lastReported;
     /// What the file held when the store was last the same: as it was read, or as it was last written.
     std::optional<Bytes> _known;
 
     /// What the running save will make of the file, once it is in place.
     Ref<DynamicObject> _merged;
     JsonMemberTexts _mergedTexts;
-    int _tries = 0;
+    /// How often the running save has asked what to write.
+    int _attempts = 0;
     /// Why what the file held last did not parse.
     std::string _brokenBy;
     bool _savesAgain = false;
