@@ -356,6 +356,9 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
         // A reply that came once the folder had been let go, and what the file held when it was asked for.
         std::optional<Reply> lateReply;
         std::optional<Bytes> lateReplyFor;
+        // Each look at the file under the lock ends in one of six ways: the folder is let go for a reply that
+        // is late, the save is given up, the file is looked at again, it is moved aside and written, or
+        // written, and the write is in place or finds the file changed since the look.
         while (!stop.stop_requested()) {
             if (!replacement && !takeFolder(stop, file, replacement))
                 break;
