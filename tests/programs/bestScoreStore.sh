@@ -301,15 +301,13 @@ expect "The store after the end" "$(stored)" 700/700
 unlockData
 
 # A script that rewrites the store in place under the folder's lock, as the store's documentation invites: it
-# empties the file, holds it so for 2 seconds, and writes it whole. The game starts meanwhile: it waits for the
-# script, says so after a second, and the run that it then loses keeps the script's best.
+# empties the file, holds it so until the game has said for a second that it waits, and writes it whole. The game
+# starts meanwhile, and the run that it then loses keeps the script's best.
 from '{"BestScore": 100}'
-rewrite() {
-    flock -o "$work/data" sh -c ': >"$1"; sleep "$2"; printf "%s\n" "{\"BestScore\": 5000}" >"$1"' - "$store" "$1" \
-        3>&- 4>&- &
-    until ! flock -n "$work/data" true; do sleep 0.01; done
-}
-rewrite 2
+: >"$work/err"
+flock -o "$work/data" sh -c ': >"$1"; timeout 20 sh -c "until grep -q Waiting \"\$0\"; do sleep 0.05; done" "$2"
+    printf "%s\n" "{\"BestScore\": 5000}" >"$1"' - "$store" "$work/err" 3>&- 4>&- &
+until ! flock -n "$work/data" true; do sleep 0.01; done
 play "$(lose 300)" "5000 5000 5000" 5000/None \
     "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 5 seconds without it."
 wait

@@ -436,7 +436,7 @@ TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
     };
     const Row rows[] = {
         {"briefly", 0, nullptr},
-        {"for two seconds", 2,
+        {"for three seconds", 3,
          "Waiting for another program to let the folder of the store {} go: the game "
          "starts once it is read, or in 5 seconds without it."},
     };
