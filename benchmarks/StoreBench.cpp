@@ -45,8 +45,8 @@ std::string largeStore(int round = 0)
 
 /// The frames of a game over, from the last tick of the run until the overlay has shown the best score for
 /// a while and the save has landed: the longest of them, the one in which the save landed, and all of them
-/// together, in real time. `edit` is written over the store, as another program would, once the game has
-/// read it.
+/// together, in real time, and how many there were. `edit` is written over the store, as another program
+/// would, once the game has read it.
 void measureGameOver(benchmark::State& state, const std::string& store, int lockSeconds,
                      const std::string& edit = {})
 {
@@ -55,6 +55,7 @@ void measureGameOver(benchmark::State& state, const std::string& store, int lock
     double longest = 0;
     double landing = 0;
     double total = 0;
+    double frames = 0;
     for (auto _ : state) {
         folder.write("data/HighScores.json", store);
         GameRig game;
@@ -78,6 +79,7 @@ void measureGameOver(benchmark::State& state, const std::string& store, int lock
             saving = highScores.isSaving();
             longest = std::max(longest, seconds);
             total += seconds;
+            ++frames;
         }
         if (holder > 0)
             waitpid(holder, nullptr, 0);
@@ -85,6 +87,7 @@ void measureGameOver(benchmark::State& state, const std::string& store, int lock
     state.counters["longestFrameMs"] = longest * 1000;
     state.counters["landingFrameMs"] = landing * 1000;
     state.counters["gameOverMs"] = total * 1000 / static_cast<double>(state.iterations());
+    state.counters["frames"] = frames / static_cast<double>(state.iterations());
 }
 
 /// The folder is held for the seconds given.
