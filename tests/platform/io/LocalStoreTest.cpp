@@ -13,6 +13,7 @@
 #include <functional>
 #include <linux/capability.h>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -463,6 +464,26 @@ TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
         EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
     }
     EXPECT_EQ(json("data/Scores.json"), R"({"Best":5001})");
+}
+
+/// Another program that writes the store in place, without the lock, leaves it broken for a moment: the start
+/// reads it as often as a save would before it keeps it aside.
+TEST_F(LocalStoreTest, TheStartTriesABrokenFileAsOftenAsASaveDoes)
+{
+    const fs::path file = folder.write("data/Scores.json", R"({"Best": 50)");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // With the closes between them, which the system does not fold together as it folds repeated events.
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    EXPECT_THAT(reopen().keys(), IsEmpty());
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("is kept as Scores.json.corrupt")));
+    int opened = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(sizeof(inotify_event)) +
+                                              reinterpret_cast<inotify_event*>(events + at)->len)
+            opened += (reinterpret_cast<inotify_event*>(events + at)->mask & IN_OPEN) != 0;
+    close(watch);
+    EXPECT_EQ(opened, 5);
 }
 
 TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAsItIs)
