@@ -32,8 +32,8 @@ constexpr std::chrono::seconds startPatienceAfterWords(4);
 constexpr std::size_t settledPerFrame = 200;
 /// How long the save waits for the folder before it says so; it waits on.
 constexpr std::chrono::seconds lockPatience(5);
-/// How long the save holds the folder for the game's thread to merge what the file holds, which it does
-/// between two frames.
+/// How long the save holds the folder for the game's thread to say what to do with what the file holds,
+/// which it does between two frames.
 constexpr std::chrono::milliseconds replyPatience(500);
 
 /// `named` as `describeFile` names it.
