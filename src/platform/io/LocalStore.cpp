@@ -1,6 +1,7 @@
 #include "platform/io/LocalStore.h"
 
 #include "foundation/Scope.h"
+#include "foundation/SideThread.h"
 #include "foundation/markup/Json.h"
 #include "foundation/reflection/Reflection.h"
 #include "platform/io/Files.h"
@@ -338,8 +339,11 @@ void LocalStore::start()
     _attempts = 0;
     _savesAgain = false;
     _exchange = std::make_shared<Exchange>();
-    // It owns what it uses, so that the end of the program can leave it to a disk that does not answer.
+    // The save's thread makes no `Name` or `Value`, and reports and logs nothing: the names are interned,
+    // and the reports delivered, on the game's thread alone, and a debug build stops at a breach. It owns
+    // what it uses, so that the end of the program can leave it to a disk that does not answer.
     _writer = std::jthread([exchange = _exchange, file = *_file](const std::stop_token& stop) {
+        const SideThread side;
         exchange->run(stop, file);
     });
 }
