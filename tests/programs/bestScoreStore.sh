@@ -288,16 +288,33 @@ finish 3
 expect "The store once the lock is free" "$(stored)" 700/700
 expect "What the game said" "$(<"$work/err")" ""
 
+# At the end the game waits for a save of another program, which a slow disk makes last seconds, and says so;
+# only one that holds the folder past that wait is named as lost. The folder is locked once the game has read the
+# store, for its start waits for the lock too.
+readonly waiting="Saving $store: waiting for another program to let go of its folder"
+: >"$work/err"
 begin 3
 send 3 "$startAndPlay"
 expect "The start" "$(receive 3 2)" "700 700"
 lockData
 send 3 "$(loseEnd 1000)"
 expect "The game over beside a locked folder" "$(receive 3 1)" "1000"
+exec 3>&-
+until grep -qF "$waiting" "$work/err" || ! kill -0 "${games[3]}" 2>/dev/null; do sleep 0.05; done
+unlockData
 finish 3
-expect "What the game said at its end" "$(<"$work/err")" \
-    "Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
-expect "The store after the end" "$(stored)" 700/700
+expect "The end beside a save that takes seconds" "$(stored) $(<"$work/err")" "1000/1000 $waiting"
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start" "$(receive 3 2)" "1000 1000"
+lockData
+send 3 "$(loseEnd 1100)"
+expect "The game over beside a locked folder" "$(receive 3 1)" "1100"
+finish 3
+expect "What the game said at its end" "$(<"$work/err")" "$waiting
+Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
+expect "The store after the end" "$(stored)" 1000/1000
 unlockData
 
 # A script that rewrites the store in place under the folder's lock, as the store's documentation invites: it
@@ -339,6 +356,42 @@ else
     renames=$(grep -c 'rename(' "$work/calls")
     expect "Renames, and the folder synced after each" \
         "$((renames > 0)) $(grep -A1 'rename(' "$work/calls" | grep -c "fsync([0-9]*<$work/data>)")" "1 $renames"
+fi
+
+# A disk whose every sync takes seconds: the end waits for it, and the best lands. One that does not answer is
+# waited for as long as the end's bound, and the save that it holds is named as lost, or, when the disk does not
+# answer the sync of the folder after the rename, as one that may not last; the game ends all the same. The leak
+# checker cannot look on while strace traces the game.
+if command -v strace >/dev/null; then
+    for delay in 1500ms 3s 120s 120s:when=2; do
+        from '{"BestScore": 100}'
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=fsync \
+            -e inject=fsync:delay_enter=$delay "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$(lose 700)" \
+            >/dev/null 2>"$work/err" &
+        tracer=$!
+        until game=$(pgrep -P "$tracer"); do sleep 0.01; done
+        # strace keeps a sync that it delays to the end of the delay, after the game has ended: the game has
+        # ended once it waits to be reaped. Well within the minute.
+        for ((tenths = 0; tenths < 600; tenths++)); do
+            [[ $(awk '/^State:/ { print $2 }' "/proc/$game/status" 2>/dev/null) =~ ^(Z|)$ ]] && break
+            sleep 0.1
+        done
+        kill -KILL "$tracer" 2>/dev/null
+        wait "$tracer" 2>/dev/null
+        # strace says that it was cut short.
+        said=$(grep -v '^strace: ' "$work/err")
+        if [[ $delay == 120s ]]; then
+            expect "Through a disk that does not answer, the end and the store" "$((tenths < 600)) $(stored) $said" \
+                "1 100/None Cannot write $store: The program ended while the save was writing it. What was stored since the last save is lost."
+        elif [[ $delay == *when=2 ]]; then
+            expect "Through a disk that does not answer after the rename, the end and the store" \
+                "$((tenths < 600)) $(stored NewBestScore) $said" \
+                "1 700 Saving $store: The program ended while the disk was putting the save in place, which it may not finish."
+        else
+            expect "Through a disk that syncs in $delay, the end and the store" "$((tenths < 600)) $(stored) $said" \
+                "1 700/700 "
+        fi
+    done
 fi
 
 # A store that its owner made read-only stays as it is, and the game plays on.

@@ -1,5 +1,7 @@
 #include "platform/io/LocalStore.h"
 
+#include "foundation/Scope.h"
+#include "foundation/SideThread.h"
 #include "foundation/markup/Json.h"
 #include "foundation/reflection/Reflection.h"
 #include "platform/io/Files.h"
@@ -317,6 +319,10 @@ struct LocalStore::Exchange {
     std::string waiting;
     bool saidWaiting = false;
     bool locked = false;
+    /// Since when the save has not held the folder.
+    std::chrono::steady_clock::time_point unlockedSince = std::chrono::steady_clock::now();
+    /// From the moment that the save may no longer be stopped short of its rename.
+    bool renaming = false;
     bool ended = false;
     bool saved = false;
     /// Why the save failed; empty when it saved, or was given up.
@@ -389,7 +395,14 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
                 movedAsideNamed = describeFile(file);
                 movedAside = replacement->moveAside();
             }
-            if (replacement->replaceIfUnchanged(content)) {
+            // The end of the program stops the save at the latest before its rename, and then knows that it
+            // did not land.
+            const auto mayRename = [&] {
+                const std::scoped_lock lock(mutex);
+                renaming = !stop.stop_requested();
+                return renaming;
+            };
+            if (replacement->replaceIfUnchanged(content, mayRename)) {
                 isSaved = true;
                 break;
             }
@@ -423,6 +436,7 @@ bool LocalStore::Exchange::takeFolder(const std::stop_token& stop, const fs::pat
     }
     const std::scoped_lock lock(mutex);
     locked = replacement.has_value();
+    changed.notify_all();
     return locked;
 }
 
@@ -472,6 +486,8 @@ std::optional<LocalStore::Exchange::Reply> LocalStore::Exchange::awaitReply(cons
 {
     std::unique_lock lock(mutex);
     locked = false;
+    unlockedSince = std::chrono::steady_clock::now();
+    changed.notify_all();
     if (!changed.wait(lock, stop, [this] { return reply.has_value(); }))
         return std::nullopt;
     return reply;
@@ -499,8 +515,12 @@ void LocalStore::start()
         changes.emplace_back(key.str(), toJsonMember(_data->getMember(key)));
     _savingKeys = std::exchange(_changedKeys, {});
     _savingOrder = std::exchange(_changeOrder, {});
-    _exchange = std::make_unique<Exchange>(_known, std::move(changes));
-    _writer = std::jthread([exchange = _exchange.get(), file = *_file](const std::stop_token& stop) {
+    _exchange = std::make_shared<Exchange>(_known, std::move(changes));
+    // The save's thread makes no `Name` or `Value`, and reports and logs nothing: the names are interned,
+    // and the reports delivered, on the game's thread alone, and a debug build stops at a breach. It owns
+    // what it uses, so that the end of the program can leave it to a disk that does not answer.
+    _writer = std::jthread([exchange = _exchange, file = *_file](const std::stop_token& stop) {
+        const SideThread side;
         exchange->run(stop, file);
     });
 }
@@ -511,14 +531,20 @@ void LocalStore::deliver()
     if (!isSaving())
         return;
     std::unique_lock lock(_exchange->mutex);
-    if (!_exchange->waiting.empty()) {
-        reportOnce(fmt::format("{}. It is saved once the folder is free, and the game plays on.",
-                               std::exchange(_exchange->waiting, {})));
-    }
+    // At the end of the program a line of its own says that the save waits.
+    if (std::string waiting = std::exchange(_exchange->waiting, {}); !waiting.empty() && !_ending)
+        reportOnce(fmt::format("{}. It is saved once the folder is free, and the game plays on.", waiting));
     if (std::optional<FileUnderLock> seen = std::exchange(_exchange->toAnswer, std::nullopt)) {
         lock.unlock();
         // The save's thread waits for the reply, and reads nothing of what it is given until then.
-        answer(*seen);
+        try {
+            answer(*seen);
+        } catch (const std::exception& error) {
+            // The save ends, and what it was to write is saved by the next.
+            reportOnce(fmt::format("Cannot write {}: {}", _file->string(), error.what()));
+            const std::scoped_lock replying(_exchange->mutex);
+            _exchange->reply = Exchange::Reply::giveUp;
+        }
         _exchange->changed.notify_all();
         return;
     }
@@ -622,35 +648,85 @@ bool LocalStore::finish(std::chrono::milliseconds patience)
     return true;
 }
 
-void LocalStore::finishOrName(std::chrono::milliseconds patience)
+void LocalStore::finishOrName(const EndOfSaves& end)
 {
-    if (finish(patience))
-        return;
-    bool locked = false;
-    {
-        const std::scoped_lock lock(_exchange->mutex);
-        locked = _exchange->locked;
+    _ending = true;
+    const ScopeExit ended([this] { _ending = false; });
+    bool said = false;
+    const EndOfSaves::Clock::time_point giveUp = end.start + end.giveUp;
+    const EndOfSaves::Clock::time_point folderGiveUp = std::min(end.start + end.folderGiveUp, giveUp);
+    for (deliver(); isSaving(); deliver()) {
+        std::unique_lock lock(_exchange->mutex);
+        const bool locked = _exchange->locked;
+        // A save that has only begun takes the folder at once, unless another program holds it.
+        const EndOfSaves::Clock::time_point sayWaiting =
+            std::max(end.start, _exchange->unlockedSince) + end.sayAfter;
+        const EndOfSaves::Clock::time_point now = EndOfSaves::Clock::now();
+        if (!locked && !said && now >= sayWaiting) {
+            lock.unlock();
+            Diagnostics::report(fmt::format("Saving {}: waiting for another program to let go of its folder",
+                                            _file->string()));
+            said = true;
+            continue;
+        }
+        const EndOfSaves::Clock::time_point bound = locked ? giveUp : folderGiveUp;
+        if (now >= bound) {
+            lock.unlock();
+            abandon();
+            return;
+        }
+        _exchange->changed.wait_until(lock, locked || said ? bound : std::min(bound, sayWaiting), [&] {
+            return _exchange->toAnswer || _exchange->ended || !_exchange->waiting.empty() ||
+                   _exchange->locked != locked;
+        });
     }
-    _writer.request_stop();
-    _writer.join();
-    _writer = {};
-    Diagnostics::report(fmt::format("Cannot write {}: The program ended while {}. What was stored since the "
-                                    "last save is lost.",
-                                    _file->string(),
-                                    locked ? "the save was writing it" : "another program held its folder"));
-    // The next save tries again.
-    conclude(false, {});
+}
+
+void LocalStore::abandon()
+{
+    bool locked = false;
+    bool renaming = false;
+    bool ended = false;
+    bool reported = false;
+    {
+        // Under the lock by which the save asks leave to rename: once stopped, it does not land.
+        std::unique_lock lock(_exchange->mutex);
+        _writer.request_stop();
+        locked = _exchange->locked;
+        renaming = _exchange->renaming;
+        // A wait for the folder sees the stop within a twentieth of a second; a disk may not answer at all.
+        ended = _exchange->changed.wait_for(lock, std::chrono::milliseconds(locked ? 0 : 200),
+                                            [this] { return _exchange->ended; });
+        reported = _exchange->saved || !_exchange->failedBy.empty();
+    }
+    if (ended) {
+        _savesAgain = false;
+        deliver();
+        if (reported)
+            return;
+    } else {
+        // It owns what it uses, and ends by itself or with the program.
+        _writer.detach();
+        conclude(false, {});
+    }
+    if (renaming && !ended)
+        Diagnostics::report(fmt::format("Saving {}: The program ended while the disk was putting the save in "
+                                        "place, which it may not finish.",
+                                        _file->string()));
+    else
+        Diagnostics::report(fmt::format(
+            "Cannot write {}: The program ended while {}. What was stored since "
+            "the last save is lost.",
+            _file->string(), locked ? "the save was writing it" : "another program held its folder"));
 }
 
 bool LocalStore::flush()
 {
-    if (_changedKeys.empty() || !_file)
+    if (!_file)
         return true;
-    if (_unread)
-        return false;
     save();
     finish(std::chrono::milliseconds::max());
-    return _changedKeys.empty();
+    return !_unread && _changedKeys.empty();
 }
 
 } // namespace dve

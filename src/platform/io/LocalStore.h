@@ -13,6 +13,18 @@
 
 namespace dve {
 
+/// When the end of the program, from its `start`, gives up on the saves that still run. A save waits for
+/// another program's lock until `folderGiveUp`, and says so once it has waited `sayAfter` in the end; a save
+/// that writes waits for the disk until `giveUp`, which bounds the whole end.
+struct EndOfSaves {
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point start = Clock::now();
+    /// A save of another program takes milliseconds, or some seconds on a slow disk.
+    Clock::duration sayAfter = std::chrono::seconds(1);
+    Clock::duration folderGiveUp = std::chrono::seconds(10);
+    Clock::duration giveUp = std::chrono::seconds(15);
+};
+
 /// A named map from text keys to plain values, kept as one JSON file. Values are copied in and out.
 ///
 /// What the file holds, the store reads at its start, when it takes its turn with the saves of other copies
@@ -73,11 +85,14 @@ public:
     void deliver();
     /// Delivers until no save runs, for as long as `patience` at most. False when one still runs then.
     bool finish(std::chrono::milliseconds patience);
-    /// At the end of the program: finishes the save, as `finish` does, or names it in one line and gives it
-    /// up.
-    void finishOrName(std::chrono::milliseconds patience);
-    /// Saves, and waits for the save however long it takes. False when it failed, and always for a file that
-    /// could not be read at the start.
+    /// At the end of the program: finishes the save, as `finish` does, within the bounds that `end` sets.
+    /// Past them the save is given up, and named in one line: as lost when it is sure not to land, and as
+    /// one that may be lost when the disk is still putting it in place. A thread that the disk holds is left
+    /// to end by itself, or with the program.
+    void finishOrName(const EndOfSaves& end);
+    /// Saves what was stored, and waits for the save, and for one that runs already, however long they
+    /// take. False when what was stored is not in the file then, and always for a file that could not be
+    /// read at the start.
     bool flush();
 
 private:
@@ -91,6 +106,8 @@ private:
     /// Answers the save's thread, which has read what the file holds under the folder's lock.
     void answer(const FileUnderLock& seen);
     void conclude(bool saved, const std::string& failure);
+    /// Stops the running save past the end's bounds, and names it.
+    void abandon();
     void reportOnce(const std::string& failure);
     /// Reads what another program wrote under the key into the store, if that has not been done.
     void settle(const std::string& key) const;
@@ -123,7 +140,10 @@ private:
     /// Why what the file held last did not parse.
     std::string _brokenBy;
     bool _savesAgain = false;
-    std::unique_ptr<Exchange> _exchange;
+    /// From the start of the end of the program on, when its own line says that a save waits.
+    bool _ending = false;
+    /// Shared with the save's thread, which may outlive the store at the end of the program.
+    std::shared_ptr<Exchange> _exchange;
     std::jthread _writer;
 };
 

@@ -31,8 +31,9 @@ TEST(FileReplacementTest, AFileThatChangedSinceTheReplacementBeganIsLeftToBeRead
 
 TEST(FileReplacementTest, AReplacementThatFailsAfterTakingTheFolderLetsItGo)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
-    GTEST_SKIP() << "A limit on the address space leaves the address sanitizer no room.";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) ||                                         \
+    defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    GTEST_SKIP() << "A limit on the address space leaves the sanitizers no room.";
 #endif
     const TemporaryFolder folder;
     // The replacement reads the file whole once it holds the folder: here that asks for more memory than the

@@ -3,15 +3,19 @@
 #include "foundation/Scope.h"
 #include "foundation/markup/Json.h"
 #include "foundation/values/Numbers.h"
+#include "platform/stage/Diagnostics.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <linux/capability.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -52,6 +56,84 @@ struct Obstacle {
     std::function<void()> make;
     const char* cause;
 };
+
+/// Holds the lock on a folder, as another copy of the program or a script that edits the store does, until
+/// `letGo`, or until `longest` has passed unless it is kept.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder,
+                        std::chrono::milliseconds longest = std::chrono::milliseconds::max())
+        : _handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_EQ(flock(_handle, LOCK_EX), 0);
+        if (longest != std::chrono::milliseconds::max())
+            _timer = std::jthread([this, longest](const std::stop_token& stop) {
+                std::unique_lock lock(_mutex);
+                if (!_changed.wait_for(lock, stop, longest, [this] { return _kept; })) {
+                    lock.unlock();
+                    letGo();
+                }
+            });
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock()
+    {
+        _timer = {};
+        letGo();
+    }
+
+    bool holds()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _handle >= 0;
+    }
+    void keep()
+    {
+        const std::scoped_lock lock(_mutex);
+        _kept = true;
+        _changed.notify_all();
+    }
+    void letGo()
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_handle >= 0)
+            close(_handle);
+        _handle = -1;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    int _handle;
+    bool _kept = false;
+    std::jthread _timer;
+};
+
+/// Whether a thread of this process waits in the kernel for the folder's lock.
+bool waitsInTheKernel(const fs::path& folder)
+{
+    struct stat status {};
+    stat(folder.c_str(), &status);
+    std::ifstream locks("/proc/locks");
+    const std::string waiter = fmt::format(" {} ", getpid());
+    const std::string inode = fmt::format(":{} ", status.st_ino);
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos &&
+            line.find(inode) != std::string::npos)
+            return true;
+    return false;
+}
+
+/// Whether it becomes true within many seconds: long enough for a loaded machine.
+bool eventually(const std::function<bool()>& happened)
+{
+    for (int tries = 0; tries < 30000; ++tries) {
+        if (happened())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 class LocalStoreTest : public PlatformTest {
 protected:
@@ -382,18 +464,22 @@ TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesO
     const fs::path data = folder.path() / "data";
     folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001})");
     LocalStore& store = reopen();
-    // As a script that edits the store holds the folder.
-    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // As a script that edits the store holds the folder: here for three seconds, unless it is kept.
+    FolderLock held(data, std::chrono::seconds(3));
     store.set("Best", 2);
     store.save();
+    // The game's thread went on at once, while the folder was held.
+    EXPECT_TRUE(held.holds());
+    held.keep();
     EXPECT_TRUE(store.isSaving());
     store.set("Level", 3);
     store.save();
+    // In the kernel, as a script that waits for the lock does, so that it gets its turn.
+    EXPECT_TRUE(eventually([&] { return waitsInTheKernel(data); }));
     folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
     EXPECT_FALSE(store.finish(std::chrono::milliseconds(50)));
     EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
-    close(lock);
+    held.letGo();
 
     EXPECT_TRUE(store.finish(std::chrono::seconds(60)));
     EXPECT_EQ(folder.read("data/Scores.json"),
@@ -402,25 +488,75 @@ TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesO
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
 }
 
-TEST_F(LocalStoreTest, ASaveStillWaitingForTheFolderAtTheEndIsNamedInOneLine)
+TEST_F(LocalStoreTest, ASaveThatTheGameLeavesUnansweredLetsTheFolderGoAndLooksAgainOnceItHasItBack)
 {
     const fs::path data = folder.path() / "data";
     folder.write("data/Scores.json", R"({"Best": 1})");
     LocalStore& store = reopen();
-    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    store.set("Best", 2);
+    store.set("Mine", 2);
     store.save();
-    store.finishOrName(std::chrono::milliseconds(50));
-    EXPECT_FALSE(store.isSaving());
-    EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + (data / "Scores.json").string() +
-                                           ": The program ended while another program held its folder. What "
-                                           "was stored since the last save is lost."));
-    close(lock);
-    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
-    // The next save tries again.
-    EXPECT_TRUE(store.flush());
-    EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+    // The game's thread delivers nothing for a while: the save holds the folder, and then lets it go.
+    const int other = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const ScopeExit closing([other] { close(other); });
+    const auto isFree = [&] { return flock(other, LOCK_EX | LOCK_NB) == 0 && flock(other, LOCK_UN) == 0; };
+    ASSERT_TRUE(eventually([&] { return !isFree(); }));
+    ASSERT_TRUE(eventually(isFree)) << "The save kept the folder while the game did not answer.";
+    {
+        // Another program edits the file meanwhile, and the game answers what the save saw before.
+        FolderLock held(data, std::chrono::milliseconds(300));
+        folder.write("data/Scores.json", R"({"Best": 1, "Theirs": 3})");
+        store.deliver();
+        // What the save wrote, and a flush that waits for the save that runs.
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":1,"Theirs":3,"Mine":2})");
+    }
+    EXPECT_EQ(store.get("Theirs"), Value(3));
+}
+
+/// At the end a save waits for another program's lock, says so once, and is named as lost only past the
+/// end's bound.
+TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatItGivesUp)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    const std::string waiting =
+        "Saving " + file.string() + ": waiting for another program to let go of its folder";
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "lets go" : "holds on");
+        folder.write("data/Scores.json", R"({"Best": 1})");
+        LocalStore& store = reopen();
+        FolderLock held(data);
+        // The other program lets go once the end has said that it waits.
+        auto& sink = Diagnostics::instance().sink;
+        const auto rigs = sink;
+        sink = [&](const std::string& message) {
+            rigs(message);
+            if (letsGo && message == waiting)
+                held.letGo();
+        };
+        const ScopeExit restoring([&] { sink = rigs; });
+        store.set("Best", 2);
+        store.save();
+        store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                            .folderGiveUp = std::chrono::seconds(1),
+                            .giveUp = std::chrono::seconds(5)});
+        EXPECT_FALSE(store.isSaving());
+        if (letsGo) {
+            EXPECT_THAT(takeReports(), ElementsAre(waiting));
+            EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+            continue;
+        }
+        EXPECT_THAT(
+            takeReports(),
+            ElementsAre(waiting, "Cannot write " + file.string() +
+                                     ": The program ended while another program held its folder. What "
+                                     "was stored since the last save is lost."));
+        held.letGo();
+        EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
+        // The next save tries again.
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+    }
 }
 
 /// A script that rewrites the store in place, as it may under the folder's lock: it empties the file, holds
