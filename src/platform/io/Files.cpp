@@ -79,21 +79,27 @@ std::optional<LinkedTarget> followLinks(const fs::path& path)
     return target;
 }
 
-[[noreturn]] void fail(std::string_view verb, const fs::path& path,
-                       const std::string& cause = std::generic_category().message(errno))
+/// The file that the system reads or writes for a path, and the link that leads there.
+std::string describe(const fs::path& path, const LinkedTarget& target)
 {
-    throw IOError(fmt::format("Cannot {} {}: {}", verb, path.string(), cause));
+    if (target.link.empty())
+        return path.string();
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(target.file, error);
+    return fmt::format("{} (through the link {})", (error ? target.file : file).string(),
+                       target.link.string());
+}
+
+[[noreturn]] void failToRead(const fs::path& path,
+                             const std::string& cause = std::generic_category().message(errno))
+{
+    throw IOError(fmt::format("Cannot read {}: {}", describeFile(path), cause));
 }
 
 /// Names the file that the system was to write, and the link that leads there.
 std::string writeFailure(const fs::path& path, const LinkedTarget& target, const std::string& cause)
 {
-    if (target.link.empty())
-        return fmt::format("Cannot write {}: {}", path.string(), cause);
-    std::error_code error;
-    const fs::path file = fs::weakly_canonical(target.file, error);
-    return fmt::format("Cannot write {} (through the link {}): {}", (error ? target.file : file).string(),
-                       target.link.string(), cause);
+    return fmt::format("Cannot write {}: {}", describe(path, target), cause);
 }
 
 [[noreturn]] void failToWrite(const fs::path& path, const LinkedTarget& target, const std::string& cause)
@@ -248,22 +254,22 @@ Bytes readFile(const fs::path& path)
     // Opening a pipe would otherwise wait for its writer.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0)
-        fail("read", path);
+        failToRead(path);
     const ScopeExit closing([file] { close(file); });
 
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        fail("read", path, "Not a regular file");
+        failToRead(path, "Not a regular file");
     if (static_cast<std::size_t>(status.st_size) > maxFileSize)
-        fail("read", path, "File too large");
+        failToRead(path, "File too large");
 
     Bytes content(status.st_size);
     for (std::span rest(content); !rest.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file, rest.data(), rest.size()));
         if (count < 0)
-            fail("read", path);
+            failToRead(path);
         if (count == 0)
-            fail("read", path, "File shrank while it was read");
+            failToRead(path, "File shrank while it was read");
         rest = rest.subspan(count);
     }
     return content;
@@ -386,6 +392,28 @@ void FileReplacement::syncFolder() const
 void FileReplacement::fail(const std::string& cause) const
 {
     failToWrite(_path, {_file, _link}, cause);
+}
+
+FolderLock::FolderLock(const fs::path& path, std::chrono::milliseconds patience, const std::stop_token& stop)
+{
+    const std::optional<LinkedTarget> target = followLinks(path);
+    if (!target)
+        return;
+    _folder = open(folderOf(target->file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Lock lock = _folder >= 0 ? lockFolder(_folder, patience, stop) : Lock::unsupported;
+    _busy = lock == Lock::busy;
+}
+
+FolderLock::~FolderLock()
+{
+    if (_folder >= 0)
+        close(_folder);
+}
+
+std::string describeFile(const fs::path& path)
+{
+    const std::optional<LinkedTarget> target = followLinks(path);
+    return target ? describe(path, *target) : path.string();
 }
 
 fs::path moveAside(const fs::path& path)

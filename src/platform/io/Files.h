@@ -95,6 +95,29 @@ private:
     std::optional<Bytes> _seen;
 };
 
+/// The lock on a file's folder with which its replacements take turns (see `FileReplacement`), for a reader
+/// that must not meet a replacement, or a script's edit, half done. It waits as a replacement does. Where the
+/// folder is missing or cannot be locked it holds nothing, and is not busy.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& path, std::chrono::milliseconds patience,
+               const std::stop_token& stop = {});
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    /// Another program held the folder for all of the patience.
+    bool busy() const { return _busy; }
+
+private:
+    int _folder = -1;
+    bool _busy = false;
+};
+
+/// The path, or for one that leads through a link, the file that it leads to and the first link on the way:
+/// "/synced/Scores.json (through the link /data/Scores.json)". For a message.
+std::string describeFile(const std::filesystem::path& path);
+
 /// Keeps a file that cannot be used beside it, as NAME.corrupt, or NAME.corrupt-2 and so on: a link is moved
 /// as it is, and the file that it names stays. The name that it was given, or an `IOError`.
 std::filesystem::path moveAside(const std::filesystem::path& path);
