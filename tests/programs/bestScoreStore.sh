@@ -299,11 +299,14 @@ expect "The start" "$(receive 3 2)" "700 700"
 lockData
 send 3 "$(loseEnd 1000)"
 expect "The game over beside a locked folder" "$(receive 3 1)" "1000"
+# The script ends, and so the game; the other program lets go once the game has said that it waits.
 exec 3>&-
 until grep -qF "$waiting" "$work/err" || ! kill -0 "${games[3]}" 2>/dev/null; do sleep 0.05; done
 unlockData
 finish 3
-expect "The end beside a save that takes seconds" "$(stored) $(<"$work/err")" "1000/1000 $waiting"
+expect "What the game said at its end beside a save that takes seconds" "$(<"$work/err")" "$waiting"
+expect "The store after the end" "$(stored)" 1000/1000
+
 : >"$work/err"
 begin 3
 send 3 "$startAndPlay"

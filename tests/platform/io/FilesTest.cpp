@@ -29,6 +29,21 @@ TEST(FileReplacementTest, AFileThatChangedSinceTheReplacementBeganIsLeftToBeRead
     EXPECT_THAT(folder.files(), ElementsAre("Scores.json"));
 }
 
+TEST(FileReplacementTest, AReplacementRefusedItsRenameLeavesTheFileAndNoDraft)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.write("Scores.json", "as read");
+    FileReplacement replacement(file);
+    int asked = 0;
+    EXPECT_FALSE(replacement.replaceIfUnchanged(toBytes("new"), [&] { return ++asked, false; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(folder.read("Scores.json"), "as read");
+    EXPECT_THAT(folder.files(), ElementsAre("Scores.json"));
+
+    EXPECT_TRUE(replacement.replaceIfUnchanged(toBytes("new"), [] { return true; }));
+    EXPECT_EQ(folder.read("Scores.json"), "new");
+}
+
 TEST(FileReplacementTest, AReplacementThatFailsAfterTakingTheFolderLetsItGo)
 {
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) ||                                         \
