@@ -233,6 +233,12 @@ TEST(Json, NamesTheLineAndColumnWhereTheTextIsMalformed)
         {"[1e5000, ]", "in line 1, column 10: unexpected ']'; expected '[', '{', or a literal."},
         {"[1e5000.3]", "in line 1, column 8: invalid literal; expected ']'."},
         {"\n\n", "in line 3, column 1: unexpected end of input; expected '[', '{', or a literal."},
+        // A literal cut at the end of its line goes wrong there, not on the next.
+        {"{\"a\": 1,\n \"b\": 2,\n \"Note\": tru\n}", "in line 3, column 13: invalid literal."},
+        // A column is a character, of however many bytes.
+        {"{\"a\": \"\u00e9\" x}", "in line 1, column 11: invalid literal; expected '}'."},
+        {"{\"a\": \"\u00e9\u20ac\",\n\"\U0001F600\": [1 2]}",
+         "in line 2, column 9: unexpected number literal; expected ']'."},
     };
     for (const auto& [text, where] : rows) {
         try {

@@ -67,7 +67,7 @@ flags=()
 as=()
 play() {
     local script=$1 prints=$2 stored=$3 said=${4:-} before printed found
-    before=$(cat "$store" 2>/dev/null || echo "no store")
+    before=$(tr -d '\0' <"$store" 2>/dev/null || echo "no store")
     printed=$("${as[@]}" "$bin/quillmoor-drive" "${flags[@]}" --data-dir "$work/data" - <<<"$script" \
         2>"$work/err" | paste -sd ' ')
     found=$(stored)
@@ -275,11 +275,11 @@ unlockData() {
     rm "$work/unlock"
 }
 from '{"BestScore": 100}'
-lockData
 : >"$work/err"
 begin 3
 send 3 "$startAndPlay"
-expect "The start beside a locked folder" "$(receive 3 2)" "100 100"
+expect "The start" "$(receive 3 2)" "100 100"
+lockData
 send 3 "$(loseEnd 700)"
 expect "The game over beside a locked folder" "$(receive 3 1)" "700"
 expect "The store while the folder is locked" "$(stored)" 100/None
@@ -288,10 +288,65 @@ finish 3
 expect "The store once the lock is free" "$(stored)" 700/700
 expect "What the game said" "$(<"$work/err")" ""
 
+# At the end the game waits for a save of another program, which a slow disk makes last seconds, and says so;
+# only one that holds the folder past that wait is named as lost. The folder is locked once the game has read the
+# store, for its start waits for the lock too.
+readonly waiting="Saving $store: waiting for another program to let go of its folder"
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start" "$(receive 3 2)" "700 700"
 lockData
-play "$(lose 1000)" "700 700 1000" 700/700 \
-    "Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
+send 3 "$(loseEnd 1000)"
+expect "The game over beside a locked folder" "$(receive 3 1)" "1000"
+# The script ends, and so the game; the other program lets go once the game has said that it waits.
+exec 3>&-
+until grep -qF "$waiting" "$work/err" || ! kill -0 "${games[3]}" 2>/dev/null; do sleep 0.05; done
 unlockData
+finish 3
+expect "What the game said at its end beside a save that takes seconds" "$(<"$work/err")" "$waiting"
+expect "The store after the end" "$(stored)" 1000/1000
+
+: >"$work/err"
+begin 3
+send 3 "$startAndPlay"
+expect "The start" "$(receive 3 2)" "1000 1000"
+lockData
+send 3 "$(loseEnd 1100)"
+expect "The game over beside a locked folder" "$(receive 3 1)" "1100"
+finish 3
+expect "What the game said at its end" "$(<"$work/err")" "$waiting
+Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
+expect "The store after the end" "$(stored)" 1000/1000
+unlockData
+
+# A script that rewrites the store in place under the folder's lock, as the store's documentation invites: it
+# empties the file, holds it so until the game has said for a second that it waits, and writes it whole. The game
+# starts meanwhile, and the run that it then loses keeps the script's best.
+from '{"BestScore": 100}'
+: >"$work/err"
+flock -o "$work/data" sh -c ': >"$1"; timeout 20 sh -c "until grep -q Waiting \"\$0\"; do sleep 0.05; done" "$2"
+    printf "%s\n" "{\"BestScore\": 5000}" >"$1"' - "$store" "$work/err" 3>&- 4>&- &
+until ! flock -n "$work/data" true; do sleep 0.01; done
+play "$(lose 300)" "5000 5000 5000" 5000/None \
+    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 5 seconds without it."
+wait
+expect "The files after a script's rewrite" "$(cd "$work/data" && ls -A | paste -sd ' ')" "HighScores.json"
+# One that holds it longer than the start waits: the game plays without the store, and leaves it as it is.
+lockData
+play "$(lose 300)" "0 0 300" 5000/None \
+    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 5 seconds without it.
+Cannot read $store: Another program has held its folder for 5 seconds. The store is left as it is, and nothing is saved to it until the program starts again."
+unlockData
+
+# A store that holds a NUL byte and junk after its object, as another tool may leave it, is malformed there: it is
+# kept aside, named, and the game starts from no best.
+from ''
+printf '{"BestScore": 5000}\n\0junk' >"$store"
+play "$(lose 300)" "0 0 300" 300/300 \
+    "The store $store is unusable and is kept as HighScores.json.corrupt. Malformed JSON in line 2, column 1: unexpected NUL byte; expected end of input."
+expect "The store kept aside" "$(od -An -c "$store.corrupt" | tr -s ' ' | paste -sd ' ')" \
+    "$(printf '{"BestScore": 5000}\n\0junk' | od -An -c | tr -s ' ' | paste -sd ' ')"
 
 # Where the folder cannot be locked, as on some network file systems, each rename is still made to last.
 if ! command -v strace >/dev/null; then
@@ -304,6 +359,42 @@ else
     renames=$(grep -c 'rename(' "$work/calls")
     expect "Renames, and the folder synced after each" \
         "$((renames > 0)) $(grep -A1 'rename(' "$work/calls" | grep -c "fsync([0-9]*<$work/data>)")" "1 $renames"
+fi
+
+# A disk whose every sync takes seconds: the end waits for it, and the best lands. One that does not answer is
+# waited for as long as the end's bound, and the save that it holds is named as lost, or, when the disk does not
+# answer the sync of the folder after the rename, as one that may not last; the game ends all the same. The leak
+# checker cannot look on while strace traces the game.
+if command -v strace >/dev/null; then
+    for delay in 1500ms 3s 120s 120s:when=2; do
+        from '{"BestScore": 100}'
+        ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=fsync \
+            -e inject=fsync:delay_enter=$delay "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$(lose 700)" \
+            >/dev/null 2>"$work/err" &
+        tracer=$!
+        until game=$(pgrep -P "$tracer"); do sleep 0.01; done
+        # strace keeps a sync that it delays to the end of the delay, after the game has ended: the game has
+        # ended once it waits to be reaped. Well within the minute.
+        for ((tenths = 0; tenths < 600; tenths++)); do
+            [[ $(awk '/^State:/ { print $2 }' "/proc/$game/status" 2>/dev/null) =~ ^(Z|)$ ]] && break
+            sleep 0.1
+        done
+        kill -KILL "$tracer" 2>/dev/null
+        wait "$tracer" 2>/dev/null
+        # strace says that it was cut short.
+        said=$(grep -v '^strace: ' "$work/err")
+        if [[ $delay == 120s ]]; then
+            expect "Through a disk that does not answer, the end and the store" "$((tenths < 600)) $(stored) $said" \
+                "1 100/None Cannot write $store: The program ended while the save was writing it. What was stored since the last save is lost."
+        elif [[ $delay == *when=2 ]]; then
+            expect "Through a disk that does not answer after the rename, the end and the store" \
+                "$((tenths < 600)) $(stored NewBestScore) $said" \
+                "1 700 Saving $store: The program ended while the disk was putting the save in place, which it may not finish."
+        else
+            expect "Through a disk that syncs in $delay, the end and the store" "$((tenths < 600)) $(stored) $said" \
+                "1 700/700 "
+        fi
+    done
 fi
 
 # A store that its owner made read-only stays as it is, and the game plays on.

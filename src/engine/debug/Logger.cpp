@@ -2,6 +2,7 @@
 
 #include "engine/DVE.h"
 #include "engine/debug/logViewer/UIAppender.h"
+#include "foundation/SideThread.h"
 #include "platform/stage/Diagnostics.h"
 
 namespace dve {
@@ -35,6 +36,8 @@ struct Log {
 void Logger::write(Reporter reporter, std::string_view level, std::optional<std::string_view> method,
                    fmt::string_view text, fmt::format_args args)
 {
+    // Also when it is disabled, so that a debug build finds the breach in any configuration.
+    SideThread::forbid("logs");
     if (isDisabled())
         return;
     std::string message = fmt::vformat(text, args);

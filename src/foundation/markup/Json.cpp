@@ -19,15 +19,83 @@ using ReadJson = nlohmann::basic_json<nlohmann::ordered_map, std::vector, std::s
 
 constexpr int maxDepth = 256;
 
+/// "line 3, column 14" for the byte at `at`: lines and columns from one, and a column a character, however
+/// many bytes UTF-8 gives it.
+std::string placeIn(std::string_view text, std::size_t at)
+{
+    const std::string_view before = text.substr(0, at);
+    const std::size_t lineStart = before.rfind('\n') + 1;
+    const auto characters = std::ranges::count_if(before.substr(lineStart), [](char byte) {
+        return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;
+    });
+    return fmt::format("line {}, column {}", 1 + std::ranges::count(before, '\n'), 1 + characters);
+}
+
 /// The parser's refusal of a number that even a long double does not hold.
 struct NumberOverflow {};
 
-/// Builds the value as the parser reads the text. It limits the depth itself: the parser's own callback for
-/// that rescans each container as it closes, which makes a long list cost the square of its length.
-class Reader {
+/// What the readers below share: the place and cause of a fault, in the program's words, however the text is
+/// read. It is the one account of a malformed JSON text that the program gives.
+class Fault {
 public:
     /// The text that is read, for the line and column of a fault.
-    explicit Reader(std::string_view text) : _text(text) {}
+    explicit Fault(std::string_view text) : _text(text) {}
+
+    bool parse_error(std::size_t position, const std::string& lastRead,
+                     const nlohmann::detail::exception& error)
+    {
+        constexpr int numberOverflow = 406;
+        if (error.id == numberOverflow && !overflowsBounded)
+            throw NumberOverflow();
+        // The parser takes a NUL byte for the end of the text.
+        const bool atNul = position > 0 && position <= _text.size() && _text[position - 1] == '\0';
+        const std::string cause = error.id == numberOverflow ? "a number is too large"
+                                  : atNul                    ? "unexpected NUL byte"
+                                                             : causeOf(error, lastRead);
+        throw FormatError(fmt::format("Malformed JSON in {}: {}.", where(position), cause));
+    }
+    // Only the binary formats have these.
+    bool binary(ReadJson::binary_t&) { return false; }
+
+    /// For text in which `boundOverflows` has bounded every number, where no overflow is left to try again.
+    bool overflowsBounded = false;
+
+protected:
+    /// As deep as `write` allows, so that whatever was written reads back.
+    static void limitDepth(std::size_t open)
+    {
+        if (open > static_cast<std::size_t>(maxDepth))
+            throw FormatError("Malformed JSON: values are nested too deeply.");
+    }
+
+private:
+    /// Line and column of the byte that the parser had read last, as a person counts them: from one, in
+    /// characters; past the end, the column after the last one. A line's end is the last column of its line.
+    std::string where(std::size_t position) const
+    {
+        return placeIn(_text, std::min(std::max<std::size_t>(position, 1) - 1, _text.size()));
+    }
+
+    /// The parser's account of what is wrong, without its tag, its own count of the place, or the bytes that
+    /// it read, which may be anything.
+    static std::string causeOf(const nlohmann::detail::exception& error, const std::string& lastRead)
+    {
+        std::string cause = error.what();
+        if (const std::size_t said = cause.find(" - "); said != std::string::npos)
+            cause.erase(0, said + 3);
+        if (const std::size_t echo = cause.find("; last read: '" + lastRead + "'"); echo != std::string::npos)
+            cause.erase(echo, lastRead.size() + 15);
+        return cause;
+    }
+
+    std::string_view _text;
+};
+
+/// Builds the value as the parser reads the text. It limits the depth itself: the parser's own callback for
+/// that rescans each container as it closes, which makes a long list cost the square of its length.
+class Reader : public Fault {
+public:
+    using Fault::Fault;
 
     Value result() const { return _result; }
     /// Of the top-level object, in document order, repeats and all.
@@ -46,8 +114,6 @@ public:
         return add(std::strtod(text.c_str(), nullptr));
     }
     bool string(ReadJson::string_t& value) { return add(std::move(value)); }
-    // Only the binary formats have these.
-    bool binary(ReadJson::binary_t&) { return false; }
 
     bool start_object(std::size_t) { return open(makeRef<DynamicObject>()); }
     bool key(ReadJson::string_t& name)
@@ -61,47 +127,10 @@ public:
     bool start_array(std::size_t) { return open(makeRef<Array>()); }
     bool end_array() { return close(); }
 
-    bool parse_error(std::size_t position, const std::string& lastRead,
-                     const nlohmann::detail::exception& error)
-    {
-        constexpr int numberOverflow = 406;
-        if (error.id == numberOverflow && !overflowsBounded)
-            throw NumberOverflow();
-        const std::string cause =
-            error.id == numberOverflow ? "a number is too large" : causeOf(error, lastRead);
-        throw FormatError(fmt::format("Malformed JSON in {}: {}.", where(position), cause));
-    }
-
-    /// For text in which `boundOverflows` has bounded every number, where no overflow is left to try again.
-    bool overflowsBounded = false;
-
 private:
-    /// Line and column of the byte that the parser had read last, both counted from one, as an editor counts
-    /// them in bytes; past the end, the column after it.
-    std::string where(std::size_t position) const
-    {
-        const std::string_view read = _text.substr(0, std::min(position, _text.size()));
-        const std::size_t lineStart = read.rfind('\n') + 1;
-        return fmt::format("line {}, column {}", 1 + std::ranges::count(read, '\n'), position - lineStart);
-    }
-
-    /// The parser's account of what is wrong, without its tag, its own count of the place, or the bytes that
-    /// it read, which may be anything.
-    static std::string causeOf(const nlohmann::detail::exception& error, const std::string& lastRead)
-    {
-        std::string cause = error.what();
-        if (const std::size_t said = cause.find(" - "); said != std::string::npos)
-            cause.erase(0, said + 3);
-        if (const std::size_t echo = cause.find("; last read: '" + lastRead + "'"); echo != std::string::npos)
-            cause.erase(echo, lastRead.size() + 15);
-        return cause;
-    }
-
-    /// As deep as `write` allows, so that whatever was written reads back.
     bool add(Value value)
     {
-        if (_open.size() > static_cast<std::size_t>(maxDepth))
-            throw FormatError("Malformed JSON: values are nested too deeply.");
+        limitDepth(_open.size());
         if (_open.empty())
             _result = std::move(value);
         else if (Array* list = _open.back().as<Array>())
@@ -124,10 +153,66 @@ private:
         return true;
     }
 
-    std::string_view _text;
     Value _result;
     std::vector<Value> _open;
     std::string _key;
+    std::vector<std::string> _topKeys;
+};
+
+/// Checks the text as `Reader` does, and keeps only the names of the top-level object's members: it makes no
+/// value.
+class Outliner : public Fault {
+public:
+    using Fault::Fault;
+
+    bool holdsObject() const { return _holdsObject; }
+    /// Of the top-level object, in document order, repeats and all.
+    const std::vector<std::string>& topKeys() const { return _topKeys; }
+
+    bool null() { return add(); }
+    bool boolean(bool) { return add(); }
+    bool number_integer(ReadJson::number_integer_t) { return add(); }
+    bool number_unsigned(ReadJson::number_unsigned_t) { return add(); }
+    bool number_float(ReadJson::number_float_t, const ReadJson::string_t&) { return add(); }
+    bool string(ReadJson::string_t&) { return add(); }
+
+    bool start_object(std::size_t)
+    {
+        _holdsObject = _holdsObject || _open == 0;
+        return open();
+    }
+    bool key(ReadJson::string_t& name)
+    {
+        if (_open == 1)
+            _topKeys.push_back(std::move(name));
+        return true;
+    }
+    bool end_object() { return close(); }
+    bool start_array(std::size_t) { return open(); }
+    bool end_array() { return close(); }
+
+private:
+    bool add()
+    {
+        limitDepth(_open);
+        return true;
+    }
+
+    bool open()
+    {
+        add();
+        ++_open;
+        return true;
+    }
+
+    bool close()
+    {
+        --_open;
+        return true;
+    }
+
+    std::size_t _open = 0;
+    bool _holdsObject = false;
     std::vector<std::string> _topKeys;
 };
 
@@ -196,16 +281,20 @@ std::string boundOverflows(std::string_view text)
 }
 
 /// Reads the text, as a browser does also where a number overflows a double.
-Value read(std::string_view text, Reader& reader)
+template <class Handler>
+void read(std::string_view text, Handler& reader)
 {
     try {
         ReadJson::sax_parse(text, &reader);
     } catch (const NumberOverflow&) {
-        reader = Reader(text);
+        reader = Handler(text);
         reader.overflowsBounded = true;
         ReadJson::sax_parse(boundOverflows(text), &reader);
     }
-    return reader.result();
+    // Where the parser saw the end of the text, bytes may follow: the text is malformed there as anywhere.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw FormatError(fmt::format("Malformed JSON in {}: unexpected NUL byte; expected end of input.",
+                                      placeIn(text, nul)));
 }
 
 /// Finds the members' value texts in JSON text that holds an object and has been read without fault, so it
@@ -303,6 +392,19 @@ public:
 
     std::string take() { return std::move(_out); }
 
+    void writeMembers(const JsonMembers& members)
+    {
+        _out += '{';
+        for (std::size_t index = 0; index < members.size(); ++index) {
+            startItem(index, 1);
+            writeText(members[index].first);
+            _out += _indented ? ": " : ":";
+            _out += members[index].second;
+        }
+        endItems(members.empty(), 0);
+        _out += '}';
+    }
+
     void write(const Value& value, int depth)
     {
         if (depth > maxDepth)
@@ -394,14 +496,16 @@ private:
 Value parseJson(std::string_view text)
 {
     Reader reader(text);
-    return read(text, reader);
+    read(text, reader);
+    return reader.result();
 }
 
 Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
 {
     memberTexts.clear();
     Reader reader(text);
-    const Value result = read(text, reader);
+    read(text, reader);
+    const Value result = reader.result();
     if (!result.as<DynamicObject>())
         return result;
     const std::vector<std::string_view> texts = MemberScanner(text).valueTexts();
@@ -411,6 +515,41 @@ Value parseJson(std::string_view text, JsonMemberTexts& memberTexts)
         for (std::size_t index = 0; index < names.size(); ++index)
             memberTexts.insert_or_assign(Name(names[index]), std::string(texts[index]));
     return result;
+}
+
+std::optional<JsonMembers> parseJsonMembers(std::string_view text)
+{
+    Outliner outliner(text);
+    read(text, outliner);
+    if (!outliner.holdsObject())
+        return std::nullopt;
+    const std::vector<std::string_view> texts = MemberScanner(text).valueTexts();
+    const std::vector<std::string>& names = outliner.topKeys();
+    JsonMembers members;
+    members.reserve(names.size());
+    std::unordered_map<std::string_view, std::size_t> places;
+    for (std::size_t index = 0; index < names.size() && index < texts.size(); ++index) {
+        const auto [place, isNew] = places.try_emplace(names[index], members.size());
+        if (isNew)
+            members.emplace_back(names[index], texts[index]);
+        else
+            members[place->second].second = texts[index];
+    }
+    return members;
+}
+
+std::string toJsonObject(const JsonMembers& members)
+{
+    Writer writer(JsonLayout::Indented, nullptr);
+    writer.writeMembers(members);
+    return writer.take();
+}
+
+std::string toJsonMember(const Value& value)
+{
+    Writer writer(JsonLayout::Indented, nullptr);
+    writer.write(value, 1);
+    return writer.take();
 }
 
 std::string toJson(const Value& value, JsonLayout layout)

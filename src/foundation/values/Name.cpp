@@ -1,5 +1,7 @@
 #include "foundation/values/Name.h"
 
+#include "foundation/SideThread.h"
+
 #include <unordered_map>
 
 namespace dve {
@@ -8,6 +10,7 @@ namespace {
 
 const TextData* internedText(std::string_view text)
 {
+    SideThread::forbid("makes a name");
     // Never freed: static names in any file may be used until the process ends.
     static auto& table = *new std::unordered_map<std::string_view, const TextData*>;
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 #include <chrono>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
 #include <fmt/format.h>
 #include <sys/file.h>
@@ -77,21 +79,27 @@ std::optional<LinkedTarget> followLinks(const fs::path& path)
     return target;
 }
 
-[[noreturn]] void fail(std::string_view verb, const fs::path& path,
-                       const std::string& cause = std::generic_category().message(errno))
+/// The file that the system reads or writes for a path, and the link that leads there.
+std::string describe(const fs::path& path, const LinkedTarget& target)
 {
-    throw IOError(fmt::format("Cannot {} {}: {}", verb, path.string(), cause));
+    if (target.link.empty())
+        return path.string();
+    std::error_code error;
+    const fs::path file = fs::weakly_canonical(target.file, error);
+    return fmt::format("{} (through the link {})", (error ? target.file : file).string(),
+                       target.link.string());
+}
+
+[[noreturn]] void failToRead(const fs::path& path,
+                             const std::string& cause = std::generic_category().message(errno))
+{
+    throw IOError(fmt::format("Cannot read {}: {}", describeFile(path), cause));
 }
 
 /// Names the file that the system was to write, and the link that leads there.
 std::string writeFailure(const fs::path& path, const LinkedTarget& target, const std::string& cause)
 {
-    if (target.link.empty())
-        return fmt::format("Cannot write {}: {}", path.string(), cause);
-    std::error_code error;
-    const fs::path file = fs::weakly_canonical(target.file, error);
-    return fmt::format("Cannot write {} (through the link {}): {}", (error ? target.file : file).string(),
-                       target.link.string(), cause);
+    return fmt::format("Cannot write {}: {}", describe(path, target), cause);
 }
 
 [[noreturn]] void failToWrite(const fs::path& path, const LinkedTarget& target, const std::string& cause)
@@ -137,19 +145,81 @@ std::optional<Bytes> contentOf(const fs::path& file)
 
 enum class Lock { taken, busy, unsupported };
 
-/// Another copy of the program holds the folder only while it saves. Some file systems lock nothing.
+/// Wakes a thread that waits for a folder's lock. Ignored where no waiter has set its handler.
+constexpr int wakeSignal = SIGURG;
+/// How often the waiter wakes to see whether its patience is spent or it is to stop.
+constexpr std::chrono::milliseconds wakeInterval(50);
+
+extern "C" void wakeWaiter(int /*signal*/)
+{
+}
+
+/// A timer that interrupts this thread's blocking calls now and then, for as long as it lives.
+class WakeTimer {
+public:
+    WakeTimer()
+    {
+        // Without SA_RESTART, so that a wait in the kernel returns.
+        static const bool installed = [] {
+            struct sigaction action {};
+            action.sa_handler = wakeWaiter;
+            sigemptyset(&action.sa_mask);
+            return sigaction(wakeSignal, &action, nullptr) == 0;
+        }();
+        sigset_t wake;
+        sigemptyset(&wake);
+        sigaddset(&wake, wakeSignal);
+        pthread_sigmask(SIG_UNBLOCK, &wake, &_mask);
+        sigevent event{};
+        event.sigev_notify = SIGEV_THREAD_ID;
+        event.sigev_signo = wakeSignal;
+        event._sigev_un._tid = gettid(); // sigev_notify_thread_id, which this C library does not name
+        _armed = installed && timer_create(CLOCK_MONOTONIC, &event, &_timer) == 0;
+        const timespec interval{0, std::chrono::nanoseconds(wakeInterval).count()};
+        const itimerspec every{interval, interval};
+        if (_armed && timer_settime(_timer, 0, &every, nullptr) != 0) {
+            timer_delete(_timer);
+            _armed = false;
+        }
+    }
+    WakeTimer(const WakeTimer&) = delete;
+    WakeTimer& operator=(const WakeTimer&) = delete;
+    ~WakeTimer()
+    {
+        if (_armed)
+            timer_delete(_timer);
+        pthread_sigmask(SIG_SETMASK, &_mask, nullptr);
+    }
+    /// False where the system gave no timer: the caller then waits without blocking.
+    bool armed() const { return _armed; }
+
+private:
+    timer_t _timer{};
+    sigset_t _mask{};
+    bool _armed = false;
+};
+
+/// Another copy of the program holds the folder only while it saves. Some file systems lock nothing. The wait
+/// is in the kernel, as a script's `flock` waits, so that the lock passes to this waiter in its turn: one
+/// that only tried now and then would lose it to every such script.
 Lock lockFolder(int folder, std::chrono::milliseconds patience, const std::stop_token& stop)
 {
     using namespace std::chrono;
+    if (flock(folder, LOCK_EX | LOCK_NB) == 0)
+        return Lock::taken;
+    if (errno != EWOULDBLOCK && errno != EINTR)
+        return Lock::unsupported;
     const steady_clock::time_point end = steady_clock::now() + patience;
+    const WakeTimer timer;
     for (milliseconds pause(1);; pause = std::min(pause * 2, milliseconds(10))) {
-        if (flock(folder, LOCK_EX | LOCK_NB) == 0)
+        if (steady_clock::now() >= end || stop.stop_requested())
+            return Lock::busy;
+        if (flock(folder, timer.armed() ? LOCK_EX : LOCK_EX | LOCK_NB) == 0)
             return Lock::taken;
         if (errno != EWOULDBLOCK && errno != EINTR)
             return Lock::unsupported;
-        if (steady_clock::now() >= end || stop.stop_requested())
-            return Lock::busy;
-        std::this_thread::sleep_for(pause);
+        if (!timer.armed())
+            std::this_thread::sleep_for(pause);
     }
 }
 
@@ -184,22 +254,22 @@ Bytes readFile(const fs::path& path)
     // Opening a pipe would otherwise wait for its writer.
     const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0)
-        fail("read", path);
+        failToRead(path);
     const ScopeExit closing([file] { close(file); });
 
     struct stat status {};
     if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        fail("read", path, "Not a regular file");
+        failToRead(path, "Not a regular file");
     if (static_cast<std::size_t>(status.st_size) > maxFileSize)
-        fail("read", path, "File too large");
+        failToRead(path, "File too large");
 
     Bytes content(status.st_size);
     for (std::span rest(content); !rest.empty();) {
         const ssize_t count = TEMP_FAILURE_RETRY(read(file, rest.data(), rest.size()));
         if (count < 0)
-            fail("read", path);
+            failToRead(path);
         if (count == 0)
-            fail("read", path, "File shrank while it was read");
+            failToRead(path, "File shrank while it was read");
         rest = rest.subspan(count);
     }
     return content;
@@ -262,7 +332,7 @@ fs::path FileReplacement::moveAside()
     return aside;
 }
 
-bool FileReplacement::replaceIfUnchanged(ByteSpan content)
+bool FileReplacement::replaceIfUnchanged(ByteSpan content, const std::function<bool()>& mayRename)
 {
     std::string draft = folderOf(_file) / draftOf(_file.filename().string());
     const int handle = mkostemp(draft.data(), O_CLOEXEC);
@@ -294,6 +364,10 @@ bool FileReplacement::replaceIfUnchanged(ByteSpan content)
         _seen = std::move(now);
         return false;
     }
+    if (mayRename && !mayRename()) {
+        unlink(draft.c_str());
+        return false;
+    }
     if (rename(draft.c_str(), _file.c_str()) != 0)
         failing();
     syncFolder();
@@ -318,6 +392,28 @@ void FileReplacement::syncFolder() const
 void FileReplacement::fail(const std::string& cause) const
 {
     failToWrite(_path, {_file, _link}, cause);
+}
+
+FolderLock::FolderLock(const fs::path& path, std::chrono::milliseconds patience, const std::stop_token& stop)
+{
+    const std::optional<LinkedTarget> target = followLinks(path);
+    if (!target)
+        return;
+    _folder = open(folderOf(target->file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const Lock lock = _folder >= 0 ? lockFolder(_folder, patience, stop) : Lock::unsupported;
+    _busy = lock == Lock::busy;
+}
+
+FolderLock::~FolderLock()
+{
+    if (_folder >= 0)
+        close(_folder);
+}
+
+std::string describeFile(const fs::path& path)
+{
+    const std::optional<LinkedTarget> target = followLinks(path);
+    return target ? describe(path, *target) : path.string();
 }
 
 fs::path moveAside(const fs::path& path)

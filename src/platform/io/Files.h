@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stop_token>
 
@@ -40,9 +41,10 @@ Bytes readFile(const std::filesystem::path& path);
 class FileReplacement {
 public:
     /// The replacement that another copy of the program makes takes milliseconds: this waits for it as long
-    /// as `patience`, or until `stop` is requested, and then fails with a `FolderBusyError`. Makes the
-    /// folders that the path names if they are missing, but not those that a link names. Refuses a file that
-    /// the user may not write, as `requireWritable` does.
+    /// as `patience`, or until `stop` is requested (which it sees within a twentieth of a second), and then
+    /// fails with a `FolderBusyError`. It waits in the kernel, as other waiters for the lock do, and so gets
+    /// its turn among them. Makes the folders that the path names if they are missing, but not those that a
+    /// link names. Refuses a file that the user may not write, as `requireWritable` does.
     explicit FileReplacement(const std::filesystem::path& path,
                              std::chrono::milliseconds patience = std::chrono::seconds(5),
                              const std::stop_token& stop = {});
@@ -52,7 +54,9 @@ public:
 
     /// Puts the content in place of the file, unless the file holds something else than it held when the
     /// replacement began or last gave way: then nothing changes, and false tells the caller to read it again.
-    bool replaceIfUnchanged(ByteSpan content);
+    /// `mayRename`, when given, is asked once the content is on the disk, just before the rename: false
+    /// leaves the file as it was, and returns false too.
+    bool replaceIfUnchanged(ByteSpan content, const std::function<bool()>& mayRename = {});
 
     /// What the file holds as the replacement sees it: none for a file that is missing or cannot be read.
     const std::optional<Bytes>& seen() const { return _seen; }
@@ -90,6 +94,29 @@ private:
     /// What the file held when it was last looked at; none for a file that is missing or cannot be read.
     std::optional<Bytes> _seen;
 };
+
+/// The lock on a file's folder with which its replacements take turns (see `FileReplacement`), for a reader
+/// that must not meet a replacement, or a script's edit, half done. It waits as a replacement does. Where the
+/// folder is missing or cannot be locked it holds nothing, and is not busy.
+class FolderLock {
+public:
+    FolderLock(const std::filesystem::path& path, std::chrono::milliseconds patience,
+               const std::stop_token& stop = {});
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+    ~FolderLock();
+
+    /// Another program held the folder for all of the patience.
+    bool busy() const { return _busy; }
+
+private:
+    int _folder = -1;
+    bool _busy = false;
+};
+
+/// The path, or for one that leads through a link, the file that it leads to and the first link on the way:
+/// "/synced/Scores.json (through the link /data/Scores.json)". For a message.
+std::string describeFile(const std::filesystem::path& path);
 
 /// Keeps a file that cannot be used beside it, as NAME.corrupt, or NAME.corrupt-2 and so on: a link is moved
 /// as it is, and the file that it names stays. The name that it was given, or an `IOError`.

@@ -39,8 +39,9 @@ LocalStores::LocalStores(std::optional<fs::path> folder) : _folder(std::move(fol
 {
     Stage::instance().betweenFrames.add({_receiver.get(), [this] { deliver(); }});
     Runtime::atShutdown([this] {
+        const EndOfSaves end;
         for (auto& [name, store] : _stores)
-            store.finishOrName(patienceAtEnd);
+            store.finishOrName(end);
     });
 }
 

@@ -8,13 +8,12 @@
 namespace dve {
 
 /// The stores by name: in the user's data folder, unless a program or a test installs them elsewhere. What
-/// their saves have done is taken between frames; when the runtime ends, each save that still runs is given
-/// `patienceAtEnd` to finish, or named.
+/// their saves have done is taken between frames; when the runtime ends, the saves that still run are
+/// finished within the bounds of `EndOfSaves`, or named.
 class LocalStores {
 public:
     /// `Runtime::install<LocalStores>(LocalStores::inMemory)`
     static constexpr std::nullopt_t inMemory = std::nullopt;
-    static constexpr std::chrono::seconds patienceAtEnd{2};
 
     static LocalStores& instance() { return Runtime::get<LocalStores>(); }
 

@@ -1,5 +1,7 @@
 #include "platform/stage/Diagnostics.h"
 
+#include "foundation/SideThread.h"
+
 #include <SDL_messagebox.h>
 #include <array>
 #include <cstdlib>
@@ -31,6 +33,7 @@ namespace dve {
 
 void Diagnostics::report(const std::string& message)
 {
+    SideThread::forbid("reports");
     if (const auto& sink = instance().sink)
         sink(message);
     else

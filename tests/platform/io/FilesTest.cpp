@@ -29,10 +29,26 @@ TEST(FileReplacementTest, AFileThatChangedSinceTheReplacementBeganIsLeftToBeRead
     EXPECT_THAT(folder.files(), ElementsAre("Scores.json"));
 }
 
+TEST(FileReplacementTest, AReplacementRefusedItsRenameLeavesTheFileAndNoDraft)
+{
+    const TemporaryFolder folder;
+    const std::filesystem::path file = folder.write("Scores.json", "as read");
+    FileReplacement replacement(file);
+    int asked = 0;
+    EXPECT_FALSE(replacement.replaceIfUnchanged(toBytes("new"), [&] { return ++asked, false; }));
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(folder.read("Scores.json"), "as read");
+    EXPECT_THAT(folder.files(), ElementsAre("Scores.json"));
+
+    EXPECT_TRUE(replacement.replaceIfUnchanged(toBytes("new"), [] { return true; }));
+    EXPECT_EQ(folder.read("Scores.json"), "new");
+}
+
 TEST(FileReplacementTest, AReplacementThatFailsAfterTakingTheFolderLetsItGo)
 {
-#if defined(__SANITIZE_ADDRESS__) || defined(__has_feature) && __has_feature(address_sanitizer)
-    GTEST_SKIP() << "A limit on the address space leaves the address sanitizer no room.";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) ||                                         \
+    defined(__has_feature) && (__has_feature(address_sanitizer) || __has_feature(thread_sanitizer))
+    GTEST_SKIP() << "A limit on the address space leaves the sanitizers no room.";
 #endif
     const TemporaryFolder folder;
     // The replacement reads the file whole once it holds the folder: here that asks for more memory than the

@@ -3,16 +3,21 @@
 #include "foundation/Scope.h"
 #include "foundation/markup/Json.h"
 #include "foundation/values/Numbers.h"
+#include "platform/stage/Diagnostics.h"
 #include "support/PlatformTest.h"
 #include "support/TemporaryFolder.h"
 
 #include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <fstream>
 #include <functional>
 #include <linux/capability.h>
+#include <mutex>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -51,6 +56,84 @@ struct Obstacle {
     std::function<void()> make;
     const char* cause;
 };
+
+/// Holds the lock on a folder, as another copy of the program or a script that edits the store does, until
+/// `letGo`, or until `longest` has passed unless it is kept.
+class FolderLock {
+public:
+    explicit FolderLock(const fs::path& folder,
+                        std::chrono::milliseconds longest = std::chrono::milliseconds::max())
+        : _handle(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    {
+        EXPECT_EQ(flock(_handle, LOCK_EX), 0);
+        if (longest != std::chrono::milliseconds::max())
+            _timer = std::jthread([this, longest](const std::stop_token& stop) {
+                std::unique_lock lock(_mutex);
+                if (!_changed.wait_for(lock, stop, longest, [this] { return _kept; })) {
+                    lock.unlock();
+                    letGo();
+                }
+            });
+    }
+    FolderLock(const FolderLock&) = delete;
+    ~FolderLock()
+    {
+        _timer = {};
+        letGo();
+    }
+
+    bool holds()
+    {
+        const std::scoped_lock lock(_mutex);
+        return _handle >= 0;
+    }
+    void keep()
+    {
+        const std::scoped_lock lock(_mutex);
+        _kept = true;
+        _changed.notify_all();
+    }
+    void letGo()
+    {
+        const std::scoped_lock lock(_mutex);
+        if (_handle >= 0)
+            close(_handle);
+        _handle = -1;
+    }
+
+private:
+    std::mutex _mutex;
+    std::condition_variable_any _changed;
+    int _handle;
+    bool _kept = false;
+    std::jthread _timer;
+};
+
+/// Whether a thread of this process waits in the kernel for the folder's lock.
+bool waitsInTheKernel(const fs::path& folder)
+{
+    struct stat status {};
+    stat(folder.c_str(), &status);
+    std::ifstream locks("/proc/locks");
+    const std::string waiter = fmt::format(" {} ", getpid());
+    const std::string inode = fmt::format(":{} ", status.st_ino);
+    for (std::string line; std::getline(locks, line);)
+        if (line.find("-> FLOCK") != std::string::npos && line.find(waiter) != std::string::npos &&
+            line.find(inode) != std::string::npos)
+            return true;
+    return false;
+}
+
+/// Whether it becomes true within many seconds: long enough for a loaded machine.
+bool eventually(const std::function<bool()>& happened)
+{
+    for (int tries = 0; tries < 30000; ++tries) {
+        if (happened())
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return false;
+}
 
 class LocalStoreTest : public PlatformTest {
 protected:
@@ -231,48 +314,66 @@ TEST_F(LocalStoreTest, NoNameLeavesTheFolder)
 
 TEST_F(LocalStoreTest, ACorruptFileIsKeptAsideAndReadsAsEmpty)
 {
-    const std::pair<const char*, const char*> rows[] = {
+    using namespace std::string_view_literals;
+    const std::pair<std::string_view, const char*> rows[] = {
         {"{\"Best\": 1,\n \"Name\": }",
          "Malformed JSON in line 2, column 10: unexpected '}'; expected '[', '{', or a literal."},
         {"[1]", "It holds no JSON object."},
+        // The parser takes a NUL byte for the end of the text, and what follows it would be lost.
+        {"{\"Best\": 5000}\n\0junk"sv,
+         "Malformed JSON in line 2, column 1: unexpected NUL byte; expected end of input."},
+        {"{\"Best\": 5000\0}"sv, "Malformed JSON in line 1, column 14: unexpected NUL byte."},
     };
     for (const auto& [content, cause] : rows) {
         folder.write("data/Scores.json", content);
         EXPECT_THAT(reopen().keys(), IsEmpty());
         EXPECT_THAT(takeReports(), ElementsAre(AllOf(HasSubstr("Scores.json is unusable"), EndsWith(cause))));
     }
-    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2"));
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json.corrupt", "data/Scores.json.corrupt-2",
+                                            "data/Scores.json.corrupt-3", "data/Scores.json.corrupt-4"));
     EXPECT_EQ(folder.read("data/Scores.json.corrupt"), rows[0].first);
+    EXPECT_EQ(folder.read("data/Scores.json.corrupt-3"), rows[2].first);
 
-    // A link to some other file is moved aside as it is, and the file stays.
-    folder.write("notes.txt", "my notes");
+    // A link to some other file is moved aside as it is, and the file stays; the message names both.
+    const fs::path notes = folder.write("notes.txt", "my notes");
     fs::create_symlink("../notes.txt", folder.path() / "data/Scores.json");
     EXPECT_THAT(reopen().keys(), IsEmpty());
-    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("Scores.json is unusable")));
-    EXPECT_EQ(fs::read_symlink(folder.path() / "data/Scores.json.corrupt-3"), "../notes.txt");
+    EXPECT_THAT(takeReports(),
+                ElementsAre("The store " + fs::canonical(notes).string() + " (through the link " +
+                            (folder.path() / "data/Scores.json").string() +
+                            ") is unusable and is kept as Scores.json.corrupt-5. Malformed JSON "
+                            "in line 1, column 1: invalid literal."));
+    EXPECT_EQ(fs::read_symlink(folder.path() / "data/Scores.json.corrupt-5"), "../notes.txt");
     EXPECT_EQ(folder.read("notes.txt"), "my notes");
 }
 
 TEST_F(LocalStoreTest, AFileThatCannotBeReadIsNeitherMovedNorOverwritten)
 {
     const fs::path file = folder.path() / "data/Scores.json";
-    const Obstacle rows[] = {
-        {[&] { folder.write("data/Scores.json", "{\"Best\": 9}"), chmod(file.c_str(), 0); },
-         "Permission denied"},
-        {[&] { folder.write("data/Scores.json/Best", "9"); }, "Not a regular file"},
-        {[&] { fs::create_directories(file.parent_path()), fs::create_symlink("Scores.json", file); },
-         "Too many levels of symbolic links"},
-        {[&] { folder.write("data/synced/Best", "9"), fs::create_symlink("synced", file); },
-         "Not a regular file"},
-        {[&] { fs::create_directories(file.parent_path()), fs::create_symlink("/dev/null", file); },
-         "Not a regular file"},
+    const std::string throughTheLink = " (through the link " + file.string() + ")";
+    const std::pair<Obstacle, std::string> rows[] = {
+        {{[&] { folder.write("data/Scores.json", "{\"Best\": 9}"), chmod(file.c_str(), 0); },
+          "Permission denied"},
+         file.string()},
+        {{[&] { folder.write("data/Scores.json/Best", "9"); }, "Not a regular file"}, file.string()},
+        {{[&] { fs::create_directories(file.parent_path()), fs::create_symlink("Scores.json", file); },
+          "Too many levels of symbolic links"},
+         file.string()},
+        {{[&] { folder.write("data/synced/Best", "9"), fs::create_symlink("synced", file); },
+          "Not a regular file"},
+         (folder.path() / "data/synced").string() + throughTheLink},
+        {{[&] { fs::create_directories(file.parent_path()), fs::create_symlink("/dev/null", file); },
+          "Not a regular file"},
+         "/dev/null" + throughTheLink},
     };
-    for (const auto& row : rows) {
+    for (const auto& [row, named] : rows) {
         SCOPED_TRACE(row.cause);
         row.make();
         saveInVain();
-        EXPECT_THAT(takeReports(), ElementsAre(AllOf(HasSubstr("Cannot read " + file.string()),
-                                                     HasSubstr(row.cause), HasSubstr("left as it is"))));
+        EXPECT_THAT(takeReports(),
+                    ElementsAre("Cannot read " + named + ": " + row.cause +
+                                ". The store is left as it is, and nothing is saved to it until "
+                                "the program starts again."));
         if (fs::is_symlink(file))
             EXPECT_THAT(fs::read_symlink(file).string(), AnyOf("Scores.json", "synced", "/dev/null"));
         else if (fs::is_directory(file))
@@ -363,18 +464,22 @@ TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesO
     const fs::path data = folder.path() / "data";
     folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001})");
     LocalStore& store = reopen();
-    // As a script that edits the store holds the folder.
-    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // As a script that edits the store holds the folder: here for three seconds, unless it is kept.
+    FolderLock held(data, std::chrono::seconds(3));
     store.set("Best", 2);
     store.save();
+    // The game's thread went on at once, while the folder was held.
+    EXPECT_TRUE(held.holds());
+    held.keep();
     EXPECT_TRUE(store.isSaving());
     store.set("Level", 3);
     store.save();
+    // In the kernel, as a script that waits for the lock does, so that it gets its turn.
+    EXPECT_TRUE(eventually([&] { return waitsInTheKernel(data); }));
     folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
     EXPECT_FALSE(store.finish(std::chrono::milliseconds(50)));
     EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
-    close(lock);
+    held.letGo();
 
     EXPECT_TRUE(store.finish(std::chrono::seconds(60)));
     EXPECT_EQ(folder.read("data/Scores.json"),
@@ -383,25 +488,198 @@ TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesO
     EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
 }
 
-TEST_F(LocalStoreTest, ASaveStillWaitingForTheFolderAtTheEndIsNamedInOneLine)
+TEST_F(LocalStoreTest, ASaveThatTheGameLeavesUnansweredLetsTheFolderGoAndLooksAgainOnceItHasItBack)
 {
     const fs::path data = folder.path() / "data";
     folder.write("data/Scores.json", R"({"Best": 1})");
     LocalStore& store = reopen();
+    store.set("Mine", 2);
+    store.save();
+    // The game's thread delivers nothing for a while: the save holds the folder, and then lets it go.
+    const int other = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const ScopeExit closing([other] { close(other); });
+    const auto isFree = [&] { return flock(other, LOCK_EX | LOCK_NB) == 0 && flock(other, LOCK_UN) == 0; };
+    ASSERT_TRUE(eventually([&] { return !isFree(); }));
+    ASSERT_TRUE(eventually(isFree)) << "The save kept the folder while the game did not answer.";
+    {
+        // Another program edits the file meanwhile, and the game answers what the save saw before.
+        FolderLock held(data, std::chrono::milliseconds(300));
+        folder.write("data/Scores.json", R"({"Best": 1, "Theirs": 3})");
+        store.deliver();
+        // What the save wrote, and a flush that waits for the save that runs.
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":1,"Theirs":3,"Mine":2})");
+    }
+    EXPECT_EQ(store.get("Theirs"), Value(3));
+}
+
+/// At the end a save waits for another program's lock, says so once, and is named as lost only past the
+/// end's bound.
+TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatItGivesUp)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    const std::string waiting =
+        "Saving " + file.string() + ": waiting for another program to let go of its folder";
+    for (const bool letsGo : {true, false}) {
+        SCOPED_TRACE(letsGo ? "lets go" : "holds on");
+        folder.write("data/Scores.json", R"({"Best": 1})");
+        LocalStore& store = reopen();
+        FolderLock held(data);
+        // The other program lets go once the end has said that it waits.
+        auto& sink = Diagnostics::instance().sink;
+        const auto rigs = sink;
+        sink = [&](const std::string& message) {
+            rigs(message);
+            if (letsGo && message == waiting)
+                held.letGo();
+        };
+        const ScopeExit restoring([&] { sink = rigs; });
+        store.set("Best", 2);
+        store.save();
+        store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                            .folderGiveUp = std::chrono::seconds(1),
+                            .giveUp = std::chrono::seconds(5)});
+        EXPECT_FALSE(store.isSaving());
+        if (letsGo) {
+            EXPECT_THAT(takeReports(), ElementsAre(waiting));
+            EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+            continue;
+        }
+        EXPECT_THAT(
+            takeReports(),
+            ElementsAre(waiting, "Cannot write " + file.string() +
+                                     ": The program ended while another program held its folder. What "
+                                     "was stored since the last save is lost."));
+        held.letGo();
+        EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
+        // The next save tries again.
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+    }
+}
+
+/// A script that rewrites the store in place, as it may under the folder's lock: it empties the file, holds
+/// it so for a while, then writes it whole.
+TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    folder.write("data/Scores.json", R"({"Best": 5000})");
+    struct Row {
+        const char* name;
+        int seconds;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"briefly", 0, nullptr},
+        {"for three seconds", 3,
+         "Waiting for another program to let the folder of the store {} go: the game "
+         "starts once it is read, or in 5 seconds without it."},
+    };
+    for (const auto& [name, seconds, said] : rows) {
+        SCOPED_TRACE(name);
+        const std::string script = fmt::format("flock -o '{0}' sh -c ': > \"$1\"; sleep {1}.3; printf "
+                                               "'\\''{{\"Best\": 5000}}'\\'' > \"$1\"' - '{2}' &",
+                                               data.string(), seconds, file.string());
+        ASSERT_EQ(std::system(script.c_str()), 0);
+        // Once the script holds the folder.
+        const int probe = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        while (flock(probe, LOCK_EX | LOCK_NB) == 0) {
+            flock(probe, LOCK_UN);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        close(probe);
+
+        LocalStore& store = reopen();
+        EXPECT_EQ(store.get("Best"), Value(5000));
+        if (said)
+            EXPECT_THAT(takeReports(), ElementsAre(fmt::format(fmt::runtime(said), file.string())));
+        store.set("Best", store.get("Best").toNumber() + 1);
+        EXPECT_TRUE(store.flush());
+        EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+    }
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":5001})");
+}
+
+/// Another program that writes the store in place, without the lock, leaves it broken for a moment: the start
+/// reads it as often as a save would before it keeps it aside.
+TEST_F(LocalStoreTest, TheStartTriesABrokenFileAsOftenAsASaveDoes)
+{
+    const fs::path file = folder.write("data/Scores.json", R"({"Best": 50)");
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    // With the closes between them, which the system does not fold together as it folds repeated events.
+    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    EXPECT_THAT(reopen().keys(), IsEmpty());
+    EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("is kept as Scores.json.corrupt")));
+    int opened = 0;
+    alignas(inotify_event) char events[4096];
+    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
+        for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(sizeof(inotify_event)) +
+                                              reinterpret_cast<inotify_event*>(events + at)->len)
+            opened += (reinterpret_cast<inotify_event*>(events + at)->mask & IN_OPEN) != 0;
+    close(watch);
+    EXPECT_EQ(opened, 5);
+}
+
+TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAsItIs)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    folder.write("data/Scores.json", R"({"Best": 5000})");
     const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    store.set("Best", 2);
-    store.save();
-    store.finishOrName(std::chrono::milliseconds(50));
-    EXPECT_FALSE(store.isSaving());
-    EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + (data / "Scores.json").string() +
-                                           ": The program ended while another program held its folder. What "
-                                           "was stored since the last save is lost."));
+    const auto start = std::chrono::steady_clock::now();
+    LocalStore& store = reopen();
+    const auto waited = std::chrono::steady_clock::now() - start;
+    EXPECT_TRUE(store.get("Best").isUndefined());
+    EXPECT_THAT(
+        takeReports(),
+        ElementsAre(
+            StartsWith("Waiting for another program to let the folder of the store " + file.string() + " go"),
+            "Cannot read " + file.string() +
+                ": Another program has held its folder for 5 seconds. The store is left as it "
+                "is, and nothing is saved to it until the program starts again."));
+    // Bounded, not timed: it gives up after its patience, however loaded the machine.
+    EXPECT_GE(waited, std::chrono::seconds(5));
     close(lock);
-    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
-    // The next save tries again.
+    store.set("Best", 300);
+    EXPECT_FALSE(store.flush());
+    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 5000})");
+}
+
+/// The save's thread finds what another program wrote; the game's thread reads it into the store a few keys
+/// at a frame, or at once when it is asked for.
+TEST_F(LocalStoreTest, WhatAnotherProgramWroteBetweenSavesIsTheStoresOnceTheSaveLands)
+{
+    std::string before = R"({"Best": 1, "Gone": true, "Mine": 1)";
+    std::string after = R"({"Best": 7, "Mine": 2)";
+    for (int key = 0; key < 1000; ++key) {
+        before += fmt::format(R"(, "Key{}": {})", key, key);
+        after += fmt::format(R"(, "Key{}": {})", key, key * 10);
+    }
+    folder.write("data/Scores.json", before + "}");
+    LocalStore& store = reopen();
+    folder.write("data/Scores.json", after + R"(, "New": 1.50})");
+    // The program's own key wins over what the other wrote.
+    store.set("Mine", 3);
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+
+    EXPECT_EQ(store.get("Best"), Value(7));
+    EXPECT_EQ(store.text("New"), "1.50");
+    EXPECT_EQ(store.get("Mine"), Value(3));
+    EXPECT_TRUE(store.get("Gone").isUndefined());
+    const std::vector<Name> keys = store.keys();
+    EXPECT_EQ(keys.size(), 1003U);
+    EXPECT_THAT(keys, AllOf(Contains(Name("New")), Not(Contains(Name("Gone")))));
+    for (int key = 0; key < 1000; ++key)
+        ASSERT_EQ(store.get(fmt::format("Key{}", key)), Value(key * 10)) << key;
+
+    // The next save writes what the store holds, which the file held.
+    store.set("Best", 8);
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(parseJson(folder.read("data/Scores.json")).as<DynamicObject>()->getMember("Mine"), Value(3));
+    EXPECT_EQ(reopen().keys().size(), 1003U);
 }
 
 TEST_F(LocalStoreTest, AStoreThatItsOwnerMadeReadOnlyIsLeftAsItIs)

@@ -1,0 +1,14 @@
+#include "foundation/SideThread.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace dve {
+
+void SideThread::breach(const char* what)
+{
+    std::fprintf(stderr, "A thread beside the game's %s: only the game's thread may.\n", what);
+    std::abort();
+}
+
+} // namespace dve
