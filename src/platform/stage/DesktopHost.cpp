@@ -83,7 +83,7 @@ void DesktopHost::runFrame()
     _input.deliver();
     Stage::instance().runFrame();
     updateTextInput();
-    if (_window.isMinimized() || GpuSystem::instance().isSuspended())
+    if (_window.isMinimized() || _window.isLost() || GpuSystem::instance().isSuspended())
         return;
     Diagnostics::guard([this] { _window.compositor().drawFrame(_window.pixelSize()); });
     _window.present();
@@ -99,6 +99,9 @@ void DesktopHost::pumpEvents()
         _input.handle(event, _window.size());
         Diagnostics::guard([&] { SystemEvents::instance().received.dispatch(event); });
     }
+    // Another program destroyed the window, or the session ended: the game ends as it does when it is closed.
+    if (_window.isLost())
+        _isClosed = true;
 }
 
 void DesktopHost::waitForNextFrame()

@@ -122,14 +122,25 @@ GlWindow::Video::Video(Mode mode)
 
 GlWindow::Video::~Video()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (canQuit)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 GlWindow::GlWindow(const std::string& title, Mode mode)
     : _video(mode), _window(createWindow(title, mode), SDL_DestroyWindow),
       _context(nullptr, SDL_GL_DeleteContext)
 {
+    _watch.watch(_window.get());
     createContext();
+}
+
+GlWindow::~GlWindow()
+{
+    _compositor.reset();
+    _context.reset();
+    _watch.letGo();
+    _window.reset();
+    _video.canQuit = !_watch.isDisplayLost();
 }
 
 Point GlWindow::size() const
@@ -149,7 +160,8 @@ bool GlWindow::isMinimized() const
 
 void GlWindow::present()
 {
-    SDL_GL_SwapWindow(_window.get());
+    if (!isLost())
+        SDL_GL_SwapWindow(_window.get());
 }
 
 void GlWindow::replaceContext()
