@@ -26,6 +26,8 @@ public:
     bool isMinimized() const;
     /// Whether another program destroyed the window, or the display went away. Nothing is shown then.
     bool isLost() const { return _watch.isLost(); }
+    /// The same, asking the display first: before each call into SDL that may reach it.
+    bool probeIsLost() { return _watch.probe(); }
 
     Compositor& compositor() { return *_compositor; }
     /// Shows what has been drawn.
@@ -38,8 +40,7 @@ private:
     struct Video {
         explicit Video(Mode mode);
         ~Video();
-        /// False once the display has gone: SDL holds a second connection to it, and Xlib ends the process
-        /// when that is closed.
+        /// False once the display has gone, which nothing may reach any more.
         bool canQuit = true;
     };
 

@@ -105,6 +105,13 @@ bool WindowWatch::isLost() const
     return watched.isLost;
 }
 
+bool WindowWatch::probe()
+{
+    if (watched.display && !watched.isDisplayLost)
+        XPending(watched.display);
+    return isLost();
+}
+
 bool WindowWatch::isDisplayLost() const
 {
     return watched.isDisplayLost;
