@@ -15,11 +15,14 @@
 /// whose own allocation it is, so that a leak of this program's still shows:
 /// - the font patterns in Cairo's cache link their parts by offsets, which the leak checker cannot follow;
 /// - SDL opens the session bus as any part of it starts. Where there is a display but no bus, the bus library
-///   runs a helper to start one, and when that fails it loses the block that holds the helper's answer.
+///   runs a helper to start one, and when that fails it loses the block that holds the helper's answer;
+/// - the display's connection library hands the GL driver the display's refusal to answer about a window that
+///   another program destroyed, and the driver loses it. This program never calls that library itself.
 extern "C" const char* __lsan_default_suppressions()
 {
     return "leak:libfontconfig.so\n"
-           "leak:libdbus-1.so\n";
+           "leak:libdbus-1.so\n"
+           "leak:libxcb.so\n";
 }
 
 extern "C" const char* __lsan_default_options()

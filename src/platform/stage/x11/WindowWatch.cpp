@@ -2,6 +2,7 @@
 
 #include <SDL_syswm.h>
 #include <atomic>
+#include <csignal>
 
 namespace dve {
 
@@ -57,6 +58,9 @@ void onIOErrorExit(Display*, void*)
 
 WindowWatch::WindowWatch()
 {
+    // A write to a display that has gone would end the process by a signal before Xlib could tell. It stays
+    // ignored: the display is let go only after this watch.
+    std::signal(SIGPIPE, SIG_IGN);
     watched.isLost = false;
     watched.isDisplayLost = false;
     watched.previousError = XSetErrorHandler(onError);
