@@ -2,8 +2,9 @@
 # The window destroyed by another program, and the display gone as at the end of a session, each with and without
 # a window manager: the game ends as a close ends it, with status 0, and says only what became of its save. The
 # store holds a best that a run cut short left under "NewBestScore", which the game's start stores as the best;
-# another program holds the store's folder, so that the save still waits when the window goes. Let go then, the
-# save ends with the game and keeps the best; held to the end, the game names the file that it could not write.
+# another program holds the store's folder, so that the start still waits to read it when the window goes. Let go
+# then, the store is read and saved as the game ends, and keeps the best; held to the end, the game names the file
+# that it could not read, and writes nothing to it.
 set -uo pipefail
 bin=$1
 source "$(dirname "$0")/closeWindow.bash"
@@ -47,8 +48,9 @@ game=$!
 pids+=("$game")
 
 eventually find_window
-# The title page shows once the level runs, and its first tick has asked for the save.
-eventually shows_title
+# The level's first tick opens the store, and waits for its folder.
+waits_for_the_store() { grep -qF "Waiting for another program to let the folder of the store $store go" "$work/err"; }
+eventually waits_for_the_store
 
 if [[ $loss == destroyed ]]; then
     xdotool windowclose "$window"
