@@ -67,7 +67,7 @@ flags=()
 as=()
 play() {
     local script=$1 prints=$2 stored=$3 said=${4:-} before printed found
-    before=$(tr -d '\0' <"$store" 2>/dev/null || echo "no store")
+    before=$({ tr -d '\0' <"$store"; } 2>/dev/null || echo "no store")
     printed=$("${as[@]}" "$bin/quillmoor-drive" "${flags[@]}" --data-dir "$work/data" - <<<"$script" \
         2>"$work/err" | paste -sd ' ')
     found=$(stored)
