@@ -6,8 +6,9 @@
 // the save must leave a JSON object that holds what the edit holds, or the store as it opened when the edit
 // holds no JSON object, with each key that was stored with a new value over it: each such key reads as it was
 // stored, in the program's own form, and every other key has the text that the edit, or the file, gave it,
-// byte for byte. Every other outcome, a crash, an exception or a key that is lost, added or changed, is a
-// finding.
+// byte for byte. The store must then hold the same keys, each read as the saved file gives it and with its
+// text there, but those stored with a new value, which read as they were stored. Every other outcome, a
+// crash, an exception or a key that is lost, added or changed, in the file or in the store, is a finding.
 
 #include "Finding.h"
 #include "foundation/Runtime.h"
@@ -188,6 +189,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     fmt::format("The saved store holds the key {}, which neither the program nor the file "
                                 "gave it.",
                                 name));
+        // The store then holds what it saved: the file's text for each key but those that it stored.
+        const std::vector<Name> held = store.keys();
+        for (const Name name : saved->memberNames())
+            if (std::ranges::find(held, name) == held.end() ||
+                (changed.contains(name) ? !readsAs(store.get(name), changed.at(name))
+                                        : store.text(name) != savedTexts[name] ||
+                                              exactly(store.get(name)) != exactly(saved->getMember(name))))
+                finding(fmt::format("After the save the store does not hold {} as the file does.", name));
+        for (const Name name : held)
+            if (!saved->hasMember(name))
+                finding(
+                    fmt::format("After the save the store holds {}, which the saved file does not.", name));
     } catch (const std::exception& error) {
         finding(fmt::format("The store raised an exception: {}", error.what()));
     }
