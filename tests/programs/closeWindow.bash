@@ -78,7 +78,18 @@ start_window_manager() {
 close_as_a_player() {
     local window=$1 game=$2 deadline=$((SECONDS + 60)) status=0
     if is_managed; then
-        xdotool windowactivate --sync "$window" key alt+F4
+        # Under a heavy load the manager now and then lets the key go by, and the game plays on as if nothing
+        # was pressed: the key is pressed again, at most three times, while the game's window stays open.
+        local tries wait_until
+        for ((tries = 0; tries < 3; tries++)); do
+            xdotool windowactivate --sync "$window" key alt+F4 || ((tries > 0))
+            wait_until=$((SECONDS + 10))
+            while kill -0 "$game" 2>/dev/null && xwininfo -id "$window" >/dev/null 2>&1 &&
+                ((SECONDS < wait_until)); do
+                sleep 0.2
+            done
+            { kill -0 "$game" && xwininfo -id "$window"; } >/dev/null 2>&1 || break
+        done
     else
         python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window"
     fi
