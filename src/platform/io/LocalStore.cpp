@@ -383,6 +383,9 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
                 // The game's thread is busy, or stands still: the others may use the folder meanwhile.
                 replacement.reset();
                 lateReply = awaitReply(stop);
+                // A save that the game gave up stays given up, whatever the file holds by now.
+                if (lateReply == Reply::giveUp)
+                    break;
                 continue;
             }
             if (*reply == Reply::giveUp)

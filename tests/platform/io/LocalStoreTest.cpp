@@ -16,6 +16,8 @@
 #include <functional>
 #include <linux/capability.h>
 #include <mutex>
+#include <poll.h>
+#include <spawn.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
 #include <sys/resource.h>
@@ -134,6 +136,97 @@ bool eventually(const std::function<bool()>& happened)
     }
     return false;
 }
+
+/// The events of some kinds on a file or a folder, each one as the system reports it, however close they
+/// come.
+class FileWatch {
+public:
+    FileWatch(const fs::path& path, std::uint32_t kinds) : _handle(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
+    {
+        EXPECT_GE(inotify_add_watch(_handle, path.c_str(), kinds), 0) << path;
+    }
+    FileWatch(const FileWatch&) = delete;
+    ~FileWatch() { close(_handle); }
+
+    /// Those of these kinds that came since the last look, without waiting.
+    int count(std::uint32_t kinds)
+    {
+        int counted = 0;
+        alignas(inotify_event) char events[4096];
+        for (ssize_t size; (size = read(_handle, events, sizeof events)) > 0;)
+            for (ssize_t at = 0; at < size;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                counted += (event->mask & kinds) != 0;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        return counted;
+    }
+    /// Takes the next, once it has come; false if none comes for a minute.
+    bool await()
+    {
+        while (_pending == 0) {
+            pollfd ready{_handle, POLLIN, 0};
+            if (poll(&ready, 1, 60000) <= 0)
+                return false;
+            _pending += count(~0U);
+        }
+        --_pending;
+        return true;
+    }
+
+private:
+    int _handle;
+    int _pending = 0;
+};
+
+/// A disk that does not answer the sync that each thread of this process makes as its `nth`, from a thread
+/// that it starts now on, until it is let go: strace holds the thread at that sync, and the others run on.
+class HeldSync {
+public:
+    explicit HeldSync(int nth)
+    {
+        const std::string process = std::to_string(getpid());
+        const std::string inject = fmt::format("inject=fsync:delay_enter=120s:when={}", nth);
+        const char* const words[] = {"strace",      "-f", "-qq",          "-o", "/dev/null",     "-e",
+                                     "trace=fsync", "-e", inject.c_str(), "-p", process.c_str(), nullptr};
+        if (posix_spawnp(&_tracer, "strace", nullptr, nullptr, const_cast<char* const*>(words), environ) !=
+            0) {
+            _tracer = -1;
+            return;
+        }
+        // It follows the threads that a traced one starts.
+        _traces =
+            eventually([this] { return tracesThisThread() || waitpid(_tracer, nullptr, WNOHANG) != 0; }) &&
+            tracesThisThread();
+    }
+    HeldSync(const HeldSync&) = delete;
+    ~HeldSync() { letGo(); }
+
+    /// False where strace is missing, or may not trace.
+    bool traces() const { return _traces; }
+    /// The held sync returns, and the thread goes on.
+    void letGo()
+    {
+        if (_tracer <= 0)
+            return;
+        kill(_tracer, SIGINT);
+        waitpid(_tracer, nullptr, 0);
+        _tracer = -1;
+    }
+
+private:
+    static bool tracesThisThread()
+    {
+        std::ifstream status("/proc/thread-self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.starts_with("TracerPid:"))
+                return std::stoi(line.substr(10)) != 0;
+        return false;
+    }
+
+    pid_t _tracer = -1;
+    bool _traces = false;
+};
 
 class LocalStoreTest : public PlatformTest {
 protected:
@@ -513,6 +606,55 @@ TEST_F(LocalStoreTest, ASaveThatTheGameLeavesUnansweredLetsTheFolderGoAndLooksAg
     EXPECT_EQ(store.get("Theirs"), Value(3));
 }
 
+/// What the game's thread does with what a save found can fail, as a report does when memory runs out: the
+/// save is given up and named all the same, and neither the end nor the next save waits for it. Here an
+/// editor that takes turns with the save changes the store at each of its tries, and the report of that
+/// fails.
+TEST_F(LocalStoreTest, ASaveWhoseAnswerFailsIsGivenUpAndNamedAndTheNextSaveWorks)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = folder.write("data/Scores.json", R"({"Best": 1})");
+    LocalStore& store = reopen();
+    auto& sink = Diagnostics::instance().sink;
+    const auto rigs = sink;
+    bool failed = false;
+    sink = [&](const std::string& message) {
+        if (message.find("changed it at each of") != std::string::npos) {
+            failed = true;
+            throw std::bad_alloc();
+        }
+        rigs(message);
+    };
+    const ScopeExit restoring([&] { sink = rigs; });
+    // The save reads the file once at each try.
+    FileWatch reads(file, IN_CLOSE_NOWRITE);
+    const int editor = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const ScopeExit closing([editor] { close(editor); });
+    store.set("Best", 2);
+    store.save();
+    for (int edit = 1; !failed; ++edit) {
+        ASSERT_LE(edit, 6) << "The save was not given up.";
+        ASSERT_TRUE(reads.await());
+        // The save has asked what to write, and lets the folder go while the game does not answer: the editor
+        // takes its turn before the game answers.
+        ASSERT_TRUE(eventually([&] { return flock(editor, LOCK_EX | LOCK_NB) == 0; }));
+        folder.write("data/Scores.json", fmt::format(R"({{"Best": 1, "Theirs": {}}})", edit));
+        flock(editor, LOCK_UN);
+        store.deliver();
+    }
+    EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + file.string() + ": std::bad_alloc"));
+    store.finishOrName({.sayAfter = std::chrono::seconds(30),
+                        .folderGiveUp = std::chrono::seconds(60),
+                        .giveUp = std::chrono::seconds(60)});
+    EXPECT_FALSE(store.isSaving());
+    EXPECT_THAT(takeReports(), IsEmpty());
+    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Theirs": 6})");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(json("data/Scores.json"), R"({"Best":2,"Theirs":6})");
+}
+
 /// At the end a save waits for another program's lock, says so once, and is named as lost only past the
 /// end's bound.
 TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatItGivesUp)
@@ -556,6 +698,67 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
         // The next save tries again.
         EXPECT_TRUE(store.flush());
         EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
+    }
+}
+
+/// The end stops a save that the disk holds past its bounds. Before the rename the save does not land: the
+/// end names it as lost, and once the disk answers the draft goes and the file stays as it was. After the
+/// rename the save lands, and the end says that it may not finish.
+TEST_F(LocalStoreTest, ASaveThatTheEndStopsLandsOnlyIfItsRenameBeganAndIsNamedSo)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    const std::string saved = "{\n  \"Best\": 2\n}\n";
+    struct Row {
+        const char* name;
+        /// The sync that the disk holds: the draft's, before the rename, or the folder's, after it.
+        int heldSync;
+        const char* said;
+        const char* landed;
+    };
+    const Row rows[] = {
+        {"before the rename", 1,
+         "Cannot write {}: The program ended while the save was writing it. What was stored since the last "
+         "save "
+         "is lost.",
+         "{\"Best\": 1}"},
+        {"after the rename", 2,
+         "Saving {}: The program ended while the disk was putting the save in place, which it may not "
+         "finish.",
+         saved.c_str()},
+    };
+    for (const auto& [name, heldSync, said, landed] : rows) {
+        SCOPED_TRACE(name);
+        folder.write("data/Scores.json", R"({"Best": 1})");
+        LocalStore& store = reopen();
+        HeldSync disk(heldSync);
+        if (!disk.traces())
+            GTEST_SKIP() << "strace is missing, or may not trace the tests.";
+        store.set("Best", 2);
+        store.save();
+        // The game answers until the disk holds the save: with the draft written, or once it is renamed.
+        const auto held = [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(data))
+                if ((heldSync == 1) == entry.path().filename().string().starts_with(".Scores.json.draft-") &&
+                    folder.read(entry.path().lexically_relative(folder.path())) == saved)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(eventually([&] { return store.deliver(), held(); }));
+
+        store.finishOrName({.start = EndOfSaves::Clock::now() - std::chrono::minutes(1)});
+        EXPECT_FALSE(store.isSaving());
+        EXPECT_THAT(takeReports(), ElementsAre(fmt::format(fmt::runtime(said), file.string())));
+        // The end left the save's thread to the disk.
+        EXPECT_TRUE(held());
+        disk.letGo();
+        EXPECT_TRUE(
+            eventually([&] { return folder.files() == std::vector<std::string>{"data/Scores.json"}; }));
+        EXPECT_EQ(folder.read("data/Scores.json"), landed);
+
+        // The next save takes its turn with the thread, should it still run, and writes what was stored.
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(folder.read("data/Scores.json"), saved);
     }
 }
 
@@ -607,19 +810,11 @@ TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
 TEST_F(LocalStoreTest, TheStartTriesABrokenFileAsOftenAsASaveDoes)
 {
     const fs::path file = folder.write("data/Scores.json", R"({"Best": 50)");
-    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
     // With the closes between them, which the system does not fold together as it folds repeated events.
-    ASSERT_GE(inotify_add_watch(watch, file.c_str(), IN_OPEN | IN_CLOSE_NOWRITE), 0);
+    FileWatch opens(file, IN_OPEN | IN_CLOSE_NOWRITE);
     EXPECT_THAT(reopen().keys(), IsEmpty());
     EXPECT_THAT(takeReports(), ElementsAre(HasSubstr("is kept as Scores.json.corrupt")));
-    int opened = 0;
-    alignas(inotify_event) char events[4096];
-    for (ssize_t size; (size = read(watch, events, sizeof events)) > 0;)
-        for (ssize_t at = 0; at < size; at += static_cast<ssize_t>(sizeof(inotify_event)) +
-                                              reinterpret_cast<inotify_event*>(events + at)->len)
-            opened += (reinterpret_cast<inotify_event*>(events + at)->mask & IN_OPEN) != 0;
-    close(watch);
-    EXPECT_EQ(opened, 5);
+    EXPECT_EQ(opens.count(IN_OPEN), 5);
 }
 
 TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAsItIs)
