@@ -111,6 +111,34 @@ EOF
 else
     echo "Skipped the full disk: only root may make a file system of its own here."
 fi
+# Another program that changes the level while it is written, and does not take turns with the writer, keeps its
+# change: the writer names it and leaves no draft. strace stops the writer once its draft is on the disk, and the
+# other program writes then. The leak checker cannot look on while strace traces the writer.
+if ! command -v strace >/dev/null; then
+    echo "Skipped the level that another program changes: strace is missing."
+else
+    mkdir "$work/changed" && echo 'as it was' >"$work/changed/level0.dvelevel"
+    ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o "$work/calls" -e trace=fsync \
+        -e signal=SIGSTOP -e inject=fsync:signal=SIGSTOP:when=1 "$bin/quillmoor-write-level" \
+        "$work/changed/level0.dvelevel" 2>"$work/err" &
+    tracer=$!
+    # Within the minute.
+    for ((hundredths = 0; hundredths < 6000; hundredths++)); do
+        ! grep -qs 'stopped by SIGSTOP' "$work/calls" || break
+        sleep 0.01
+    done
+    echo 'their edit' >"$work/changed/level0.dvelevel"
+    kill -CONT "$(pgrep -P "$tracer")"
+    status=0
+    wait "$tracer" || status=$?
+    said="Cannot write $work/changed/level0.dvelevel: Another program changed it meanwhile"
+    if ((status != 1)) || [[ $(<"$work/err") != "$said" ]] ||
+        [[ $(<"$work/changed/level0.dvelevel") != 'their edit' || $(ls -A "$work/changed") != level0.dvelevel ]]; then
+        echo "Writing a level that another program changed ended with $status, said:" && cat "$work/err"
+        echo "and left:" && ls -lA "$work/changed" && head -c 100 "$work/changed/level0.dvelevel"
+        failures=$((failures + 1))
+    fi
+fi
 check fails display env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 "$bin/quillmoor"
 
 check ok '' drive $'# a comment\nticks 30\neval 0.1 + 0.2\nget #Game.Screen.screenResolutionX\neval "a\\nb\\\\c"' --bare \
