@@ -126,6 +126,17 @@ bool waitsInTheKernel(const fs::path& folder)
     return false;
 }
 
+/// How many descriptors of this process are open on the file or folder.
+int openedHere(const fs::path& path)
+{
+    std::error_code error;
+    const fs::path file = fs::canonical(path);
+    return static_cast<int>(
+        std::ranges::count_if(fs::directory_iterator("/proc/self/fd"), [&](const auto& entry) {
+            return fs::read_symlink(entry.path(), error) == file;
+        }));
+}
+
 /// Whether it becomes true within many seconds: long enough for a loaded machine.
 bool eventually(const std::function<bool()>& happened)
 {
@@ -667,8 +678,9 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
         SCOPED_TRACE(letsGo ? "lets go" : "holds on");
         folder.write("data/Scores.json", R"({"Best": 1})");
         LocalStore& store = reopen();
-        FolderLock held(data);
-        // The other program lets go once the end has said that it waits.
+        // The other program lets go once the end has said that it waits, or holds on for longer than the end
+        // waits for it, though not for as long as the end may take.
+        FolderLock held(data, letsGo ? std::chrono::milliseconds::max() : std::chrono::seconds(30));
         auto& sink = Diagnostics::instance().sink;
         const auto rigs = sink;
         sink = [&](const std::string& message) {
@@ -681,7 +693,8 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
         store.save();
         store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
                             .folderGiveUp = std::chrono::seconds(1),
-                            .giveUp = std::chrono::seconds(5)});
+                            .giveUp = std::chrono::seconds(60)});
+        held.keep();
         EXPECT_FALSE(store.isSaving());
         if (letsGo) {
             EXPECT_THAT(takeReports(), ElementsAre(waiting));
@@ -693,6 +706,10 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
             ElementsAre(waiting, "Cannot write " + file.string() +
                                      ": The program ended while another program held its folder. What "
                                      "was stored since the last save is lost."));
+        // The save saw the stop while it waited for the lock in the kernel, and closed the folder: only the
+        // other program holds it open.
+        EXPECT_TRUE(eventually([&] { return openedHere(data) == 1; }))
+            << "The save still waits for the folder.";
         held.letGo();
         EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1})");
         // The next save tries again.
@@ -822,8 +839,8 @@ TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAs
     const fs::path data = folder.path() / "data";
     const fs::path file = data / "Scores.json";
     folder.write("data/Scores.json", R"({"Best": 5000})");
-    const int lock = open(data.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    ASSERT_EQ(flock(lock, LOCK_EX), 0);
+    // For longer than the start waits.
+    FolderLock held(data, std::chrono::seconds(60));
     const auto start = std::chrono::steady_clock::now();
     LocalStore& store = reopen();
     const auto waited = std::chrono::steady_clock::now() - start;
@@ -837,7 +854,7 @@ TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAs
                 "is, and nothing is saved to it until the program starts again."));
     // Bounded, not timed: it gives up after its patience, however loaded the machine.
     EXPECT_GE(waited, std::chrono::seconds(5));
-    close(lock);
+    held.letGo();
     store.set("Best", 300);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 5000})");
