@@ -190,8 +190,8 @@ private:
     int _pending = 0;
 };
 
-/// A disk that does not answer the sync that each thread of this process makes as its `nth`, from a thread
-/// that it starts now on, until it is let go: strace holds the thread at that sync, and the others run on.
+/// A disk that does not answer: strace holds each thread of this process at its `nth` sync until `letGo`,
+/// and the other threads run on.
 class HeldSync {
 public:
     explicit HeldSync(int nth)
@@ -206,9 +206,12 @@ public:
             return;
         }
         // It follows the threads that a traced one starts.
-        _traces =
-            eventually([this] { return tracesThisThread() || waitpid(_tracer, nullptr, WNOHANG) != 0; }) &&
-            tracesThisThread();
+        _traces = eventually([this] {
+                      if (waitpid(_tracer, nullptr, WNOHANG) != 0)
+                          _tracer = -1;
+                      return _tracer < 0 || tracesThisThread();
+                  }) &&
+                  _tracer > 0;
     }
     HeldSync(const HeldSync&) = delete;
     ~HeldSync() { letGo(); }
