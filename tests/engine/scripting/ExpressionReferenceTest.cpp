@@ -95,7 +95,12 @@ TEST_F(ExpressionReferenceTest, ASyntaxErrorQuotesTheTextAsWrittenAndSaysWhereIn
         {"(", R"-(Syntax error in "(" at its end: unexpected token)-"},
         {"1 2", R"-(Syntax error in "1 2" at character 3 ("2"): unexpected token)-"},
         {"f(1;", R"-(Syntax error in "f(1;" at character 4 (";"): ")" is missing)-"},
-        {"1 /* open", R"-(Syntax error in "1 /* open" at its end: unexpected token)-"},
+        {"1 /* open", R"-(Syntax error in "1 /* open" at character 3: the comment is not closed)-"},
+        {".5 +\n /* a */ 2 /* b",
+         "Syntax error in \".5 +\n /* a */ 2 /* b\" at line 2, character 12: the comment "
+         "is not closed"},
+        {"(1 /* open", R"-(Syntax error in "(1 /* open" at character 4: the comment is not closed)-"},
+        {"1 2 /* open", R"-(Syntax error in "1 2 /* open" at character 3 ("2"): unexpected token)-"},
         {"5++ + 1",
          R"-(Syntax error in "5++ + 1" at character 2 ("++"): ++ and -- change only a variable or a property)-"},
         {"1 +\n\t* 2", "Syntax error in \"1 +\n\t* 2\" at line 2, character 2 (\"*\"): unexpected token"},
