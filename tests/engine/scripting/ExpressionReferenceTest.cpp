@@ -197,6 +197,40 @@ TEST_F(ExpressionReferenceTest, ARunTimeErrorIsLoggedOnceUnlessShipping)
     expectProblems("ExpressionValue - Expression Fatal Error: [ Entity.Bird.Data.score ] exiting...");
 }
 
+TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceForEachCauseInBothBuilds)
+{
+    const XmlNode level =
+        XmlNode::parse("<things>\n<entity name='Owl'><component name='D'>\n"
+                       "<at>Self.Nope.x</at><near>.5 + Self.Nope.y</near></component></entity>"
+                       "</things>");
+    level.setOrigin("/mods/level.dvelevel");
+    const XmlNode component = level.child("entity").child("component");
+    // Each entity made from a template reads the same place.
+    const auto readFrom = [](const XmlNode& element) {
+        const auto reference = expression("", DynamicObject::of({{"n", 1}}));
+        reference->deserialize(element);
+        return reference;
+    };
+    const auto first = readFrom(component.child("at"));
+    const auto second = readFrom(component.child("at"));
+    first->value();
+    second->value();
+    EXPECT_EQ(first->value(), Value(nullptr));
+    expectProblems(
+        R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in "Self.Nope.x": Cannot access )"
+        "property x of undefined.");
+
+    DVE::IS_SHIPPING_BUILD = true;
+    const auto shipped = readFrom(component.child("at"));
+    const auto other = readFrom(component.child("near"));
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THROW(shipped->value(), TypeError);
+        EXPECT_THROW(other->value(), TypeError);
+    }
+    // Quoted as written, without the 0 that it gained.
+    expectProblems(R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in ".5 + Self.Nope.y": )");
+}
+
 TEST_F(ExpressionReferenceTest, OneEvaluationMayStartAnotherOfTheSameText)
 {
     const char* text = "Self.n; returnVal += (Self.inner ? Self.inner.value : 0) + Self.n";
