@@ -197,6 +197,14 @@ INSTANTIATE_TEST_SUITE_P(
                        "{}/" + globals +
                            R"(, line 1, entity Globals: Syntax error in "1 +" at its end: )"
                            "unexpected token"},
+        StartUpFailure{
+            levels,
+            "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
+            "</levels>",
+            "it cannot use {}/" + levels,
+            unusable + levels +
+                " cannot be used: Its level 0 names the group Nope, which no level file "
+                "holds."},
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{levels, levelText, "it cannot use {}/" + levels,
@@ -280,7 +288,13 @@ INSTANTIATE_TEST_SUITE_P(
             "<lives type='int'>three</lives>",
             "line 6, entity Score: the field lives holds 'three', which is no number, so it is taken as 0"},
         LevelFault{"", "line 3, group Scene: Scor is left out: no entity or template is named so", "", "",
-                   "<objectReference name='Score'/><objectReference name='Scor'/>"}));
+                   "<objectReference name='Score'/><objectReference name='Scor'/>"},
+        LevelFault{"", "line 3, group Scene: the group Scene cannot be built: no group is named Extra", "",
+                   "", "<objectReference name='Score'/><groupReference name='Extra'/>"},
+        LevelFault{"",
+                   "line 3, group Scene: objectRef is left out: a group holds only objectReference and "
+                   "groupReference entries",
+                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

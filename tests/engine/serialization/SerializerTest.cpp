@@ -319,15 +319,18 @@ TEST_F(SerializerTest, GroupsNestAndAFailedBuildDestroysWhatItMade)
 {
     define(R"(<entity name="One"/><entity name="Two"/>
               <group name="Inner"><objectReference name="Two"/></group>
-              <group name="Outer"><objectReference name="Nope"/><groupReference name="Inner"/></group>
+              <group name="Outer"><objectReference name="Nope"/><groupReference name="Inner"/><objectRef name="Three"/></group>
               <group name="Broken"><objectReference name="One"/><groupReference name="Missing"/></group>)");
     EXPECT_THAT(*templates.instantiateGroup("Outer"), testing::ElementsAre(nullptr, testing::NotNull()));
-    expectProblems("line 3, group Outer: Nope is left out: no entity or template is named so");
+    expectProblems(
+        "line 3, group Outer: Nope is left out: no entity or template is named so",
+        "line 3, group Outer: objectRef is left out: a group holds only objectReference and groupReference "
+        "entries");
     DVE::lookup("Outer")->destroy();
     EXPECT_EQ(DVE::lookup("Two"), nullptr);
 
     EXPECT_FALSE(templates.instantiateGroup("Broken"));
-    expectProblems("from groupReference in 'Broken' due to: Could not find group 'Missing'");
+    expectProblems("line 4, group Broken: the group Broken cannot be built: no group is named Missing");
     EXPECT_EQ(DVE::lookup("One"), nullptr);
     EXPECT_EQ(DVE::currentGroup(), DVE::rootGroup());
 }

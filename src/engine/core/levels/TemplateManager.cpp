@@ -263,8 +263,11 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
             build.entities.push_back(isKnownThing(entry) ? instantiateEntity(entry.attribute("name"))
                                                          : nullptr);
         } else if (entry.name() != "groupReference") {
-            Logger::warn(this, "instantiateGroup", "Encountered unknown tag {} in group.", entry.name());
-        } else if (!buildNestedGroup(entry.attribute("name"), name, build)) {
+            Serializer::instance().reportFault(
+                entry,
+                fmt::format("{} is left out: a group holds only objectReference and groupReference entries",
+                            entry.name()));
+        } else if (!buildNestedGroup(entry, name, build)) {
             return false;
         }
     }
@@ -272,9 +275,15 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
     return true;
 }
 
-bool TemplateManager::buildNestedGroup(const std::string& name, const std::string& parentName,
-                                       GroupBuild& build)
+bool TemplateManager::buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build)
 {
+    const std::string name = entry.attribute("name");
+    if (!getXML(name, "group")) {
+        // The whole group fails without it, and the game would show none of its entities.
+        Serializer::instance().reportFault(
+            entry, fmt::format("the group {} cannot be built: no group is named {}", parentName, name));
+        return false;
+    }
     if (!build.visited.insert(name).second)
         throw Error(fmt::format("Cyclical group detected. {} has already been instantiated.", name));
     try {

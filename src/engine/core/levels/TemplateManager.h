@@ -52,6 +52,11 @@ public:
 
     /// Whether any description has that name.
     bool hasEntityCallback(const std::string& name) const { return _things.contains(name); }
+    /// Whether a file read or a factory gives a group of that name.
+    bool hasGroup(const std::string& name) const
+    {
+        return getXML(name, "group") || findThing(name).groupCallback;
+    }
     void registerEntityCallback(const std::string& name, EntityFactory factory);
     void registerGroupCallback(const std::string& name, GroupFactory factory);
     void unregisterEntityCallback(const std::string& name);
@@ -97,7 +102,7 @@ private:
     std::vector<XmlNode> templateChain(const XmlNode& element) const;
 
     bool buildGroup(const std::string& name, GroupBuild& build);
-    bool buildNestedGroup(const std::string& name, const std::string& parentName, GroupBuild& build);
+    bool buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build);
 
     std::unordered_map<std::string, ThingReference> _things;
     std::set<std::string> _files;
