@@ -105,7 +105,9 @@ void Serializer::reportFault(const XmlNode& place, std::string_view what)
 void Serializer::reportRunFault(const XmlNode& place, std::string_view what)
 {
     auto fault = std::pair(place, std::string(what));
-    if (std::ranges::find(_runFaults, fault) != _runFaults.end())
+    // A cause may hold a value that changes at every run, and the place's first causes tell what is wrong.
+    if (std::ranges::find(_runFaults, fault) != _runFaults.end() ||
+        std::ranges::count(_runFaults, place, &decltype(fault)::first) >= runFaultsPerPlace)
         return;
     _runFaults.push_back(std::move(fault));
     say(place, what);

@@ -62,6 +62,8 @@ public:
     /// Says, once for each place and cause, what went wrong when what is written there ran. The file stays
     /// one that the game can use.
     void reportRunFault(const XmlNode& place, std::string_view what);
+    /// How many causes are said for one place; later ones are not.
+    static constexpr std::ptrdiff_t runFaultsPerPlace = 3;
     /// Reports a fault of a field of an entity or template that the game is built without; elsewhere, as
     /// in the scene view, which takes its design size without its settings, it is only logged.
     void reportFieldFault(const Object* owner, const XmlNode& place, std::string_view what);

@@ -2,6 +2,7 @@
 
 #include "engine/components/DataComponent.h"
 #include "engine/scripting/ExpressionEnvironment.h"
+#include "engine/serialization/Serializer.h"
 #include "platform/stage/DeviceInfo.h"
 #include "scripting/compiler/VMSyntaxError.h"
 #include "support/EngineTest.h"
@@ -229,6 +230,13 @@ TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceF
     }
     // Quoted as written, without the 0 that it gained.
     expectProblems(R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in ".5 + Self.Nope.y": )");
+
+    // A cause that changes at every run is said for the first runs only.
+    const auto counter = readFrom(XmlNode::parse("<at>n = (n || 0) + 1; Self.Nope['x' + n]</at>"));
+    for (int read = 0; read <= Serializer::runFaultsPerPlace; ++read)
+        EXPECT_THROW(counter->value(), Error);
+    expectProblems("Cannot access property x1 of undefined.", "Cannot access property x2 of undefined.",
+                   "Cannot access property x3 of undefined.");
 }
 
 TEST_F(ExpressionReferenceTest, OneEvaluationMayStartAnotherOfTheSameText)
