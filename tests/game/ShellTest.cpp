@@ -198,6 +198,15 @@ INSTANTIATE_TEST_SUITE_P(
                            R"(, line 1, entity Globals: Syntax error in "1 +" at its end: )"
                            "unexpected token"},
         StartUpFailure{
+            globals,
+            "<globals><globalObject name='Globals'><entity name='Globals'>"
+            "<component name='Data' type='com.dorvik.engine.components.DataComponent'>"
+            "<best type='int'>lots</best></component></entity></globalObject></globals>",
+            "it cannot use {}/" + globals,
+            "{}/" + globals +
+                ", line 1, entity Globals: the field best holds 'lots', which is no number, so it is "
+                "taken as 0"},
+        StartUpFailure{
             levels,
             "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
             "</levels>",
