@@ -153,7 +153,8 @@ printed 8
 echo '<things><entity name="Box"><component name="Rules" type="com.orvane.dve.triggers.RulesComponent"><actionsList>
       <_ type="com.orvane.dve.triggers.actions.LogAction"><statementExpression>2 * .5 )</statementExpression></_>
       </actionsList></component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/rule.xml"
-check fails 'Syntax error in "2 * .5 )" at character 8 (")"): unexpected token' drive "load $work/rule.xml G" --bare --dev
+check fails "$work/rule.xml, line 2, entity Box: Syntax error in \"2 * .5 )\" at character 8 (\")\"): unexpected token" \
+    drive "load $work/rule.xml G" --bare --dev
 
 # A script that cannot be read is named, with the cause that the system gives.
 mkdir "$work/folder"
