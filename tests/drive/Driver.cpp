@@ -195,24 +195,29 @@ void Driver::load(Words& words)
 
 XmlNode Driver::parseLevelFile(const std::string& file) const
 {
-    const Bytes content = readLevelFile(file);
+    const std::filesystem::path path = levelFilePath(file);
+    const Bytes content = _rig.assets.read(path);
     try {
-        return XmlNode::parse(asText(content));
+        const XmlNode level = XmlNode::parse(asText(content));
+        // What is wrong in it is named by the whole path, as in the game's own files.
+        level.setOrigin(
+            std::filesystem::absolute(path.is_absolute() ? path : _rig.assets.path / path).string());
+        return level;
     } catch (const FormatError& error) {
         throw Error(fmt::format("Cannot read {}: {}", file, error.what()));
     }
 }
 
-Bytes Driver::readLevelFile(const std::filesystem::path& file) const
+std::filesystem::path Driver::levelFilePath(const std::filesystem::path& file) const
 {
     std::error_code ignored;
     if (file.is_absolute() || std::filesystem::exists(file, ignored))
-        return _rig.assets.read(std::filesystem::absolute(file));
+        return std::filesystem::absolute(file);
     if (!std::filesystem::exists(_rig.assets.path / file, ignored))
         throw Error(fmt::format("There is no {} in the current folder, {}, nor among the assets, {}.",
                                 file.string(), std::filesystem::current_path().string(),
                                 _rig.assets.path.string()));
-    return _rig.assets.read(file);
+    return file;
 }
 
 void Driver::screenshot(Words& words)

@@ -37,8 +37,9 @@ private:
     void step(double milliseconds = 1000.0 / dve::Stage::frameRate);
     /// The file's document; a file that is not well-formed is named as the script gave it.
     dve::XmlNode parseLevelFile(const std::string& file) const;
-    /// A relative path is looked for in the current folder first, and then among the assets.
-    dve::Bytes readLevelFile(const std::filesystem::path& file) const;
+    /// Where the file is: a relative path is looked for in the current folder first, and then among the
+    /// assets.
+    std::filesystem::path levelFilePath(const std::filesystem::path& file) const;
 
     GameRig& _rig;
     std::set<std::string> _loadedFiles;

@@ -86,8 +86,9 @@ TEST_F(ShellTest, ReloadingTheLevelReusesTheViewAndGivesItTheDesignSizeAgain)
 
 TEST_F(ShellTest, AViewSettingOfAClassThatDoesNotExistIsSkippedAndTheViewTakesTheDesignSize)
 {
+    // The view is no entity that the game could be left without, so what is wrong in it is only logged.
     assets.serve("empty.dvelevel",
-                 "<things><sceneView name='defaultSceneView'>"
+                 "<things><sceneView name='defaultSceneView'><depth>3</depth>"
                  "<width type='no.such.Number'>640</width><height>360</height></sceneView></things>");
     start();
     EXPECT_EQ(screen<GameScreen>("game").currentLevelScreen->gameView->height(), 360);
@@ -196,6 +197,23 @@ INSTANTIATE_TEST_SUITE_P(
                        "{}/" + globals +
                            R"(, line 1, entity Globals: Syntax error in "1 +" at its end: )"
                            "unexpected token"},
+        StartUpFailure{
+            globals,
+            "<globals><globalObject name='Globals'><entity name='Globals'>"
+            "<component name='Data' type='com.dorvik.engine.components.DataComponent'>"
+            "<best type='int'>lots</best></component></entity></globalObject></globals>",
+            "it cannot use {}/" + globals,
+            "{}/" + globals +
+                ", line 1, entity Globals: the field best holds 'lots', which is no number, so it is "
+                "taken as 0"},
+        StartUpFailure{
+            levels,
+            "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
+            "</levels>",
+            "it cannot use {}/" + levels,
+            unusable + levels +
+                " cannot be used: Its level 0 names the group Nope, which no level file "
+                "holds."},
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{levels, levelText, "it cannot use {}/" + levels,
@@ -212,11 +230,17 @@ struct LevelFault {
     std::string fault;
     /// What is said of it, after the file's path.
     std::string said;
+    /// The entity's attributes beside its name, on the fourth line.
+    std::string attributes = {};
+    /// What the file holds after the entity, on the sixth line too.
+    std::string after = {};
+    /// The group's entries, on the third line.
+    std::string entries = "<objectReference name='Score'/>";
 };
 
 void PrintTo(const LevelFault& row, std::ostream* out)
 {
-    *out << row.fault;
+    *out << row.said;
 }
 
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
@@ -228,10 +252,14 @@ TEST_P(LevelFaultTest, NamesTheFaultWhereItIsWrittenAndEndsTheGame)
                  "<levels><level><file filename='empty.dvelevel'/><group name='Scene'/></level></levels>");
     assets.serve("empty.dvelevel",
                  "<things>\n<sceneView name='defaultSceneView'/>\n"
-                 "<group name='Scene'><objectReference name='Score'/></group>\n"
-                 "<entity name='Score'>\n"
-                 "<component name='D' type='com.dorvik.engine.components.DataComponent'>\n" +
-                     GetParam().fault + "</component></entity></things>");
+                 "<group name='Scene'>" +
+                     GetParam().entries +
+                     "</group>\n"
+                     "<entity name='Score'" +
+                     GetParam().attributes +
+                     ">\n"
+                     "<component name='D' type='com.dorvik.engine.components.DataComponent'>\n" +
+                     GetParam().fault + "</component></entity>" + GetParam().after + "</things>");
     const std::string level = assets.path.string() + "/empty.dvelevel";
     const std::string message = fmt::format("Quillmoor cannot start: it cannot use {}.", level);
     EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
@@ -247,9 +275,35 @@ INSTANTIATE_TEST_SUITE_P(
             "unexpected token"},
         LevelFault{"<lives type='no.such.Number'>3</lives>",
                    "line 6, entity Score: The class no.such.Number is not defined."},
+        LevelFault{"</component><component name='Shape' type='no.such.Shape'>",
+                   "line 6, entity Score: the component Shape is left out: no class is named no.such.Shape"},
+        LevelFault{"", "line 4, entity Score: it is left out: no template is named Base", " template='Base'"},
+        LevelFault{"", "line 6, template B: it is left out: the template A is built on itself (A on B on A)",
+                   " template='A'", "<template name='A' template='B'/><template name='B' template='A'/>"},
+        LevelFault{"</component><component name='Shape'>",
+                   "line 6, entity Score: the component Shape is left out: it names no type, and no template "
+                   "gives the entity a component of that name"},
         LevelFault{
-            "</component><component name='Shape' type='no.such.Shape'>",
-            "line 6, entity Score: the component Shape is left out: no class is named no.such.Shape"}));
+            "</component><component name='Spatial' type='com.dorvik.rendering2D.SimpleSpatialComponent'>"
+            "<updatePriorty>0</updatePriorty>",
+            "line 6, entity Score: the field updatePriorty is left out: "
+            "com.dorvik.rendering2D.SimpleSpatialComponent has no field of that name"},
+        LevelFault{
+            "</component><component name='Spatial' type='com.dorvik.rendering2D.SimpleSpatialComponent'>"
+            "<registerForTicks>maybe</registerForTicks>",
+            "line 6, entity Score: the field registerForTicks holds 'maybe', which is no Boolean (true or "
+            "false), so it is taken as false"},
+        LevelFault{
+            "<lives type='int'>three</lives>",
+            "line 6, entity Score: the field lives holds 'three', which is no number, so it is taken as 0"},
+        LevelFault{"", "line 3, group Scene: Scor is left out: no entity or template is named so", "", "",
+                   "<objectReference name='Score'/><objectReference name='Scor'/>"},
+        LevelFault{"", "line 3, group Scene: the group Scene cannot be built: no group is named Extra", "",
+                   "", "<objectReference name='Score'/><groupReference name='Extra'/>"},
+        LevelFault{"",
+                   "line 3, group Scene: objectRef is left out: a group holds only objectReference and "
+                   "groupReference entries",
+                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"}));
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

@@ -181,7 +181,8 @@ printed 8
 echo '<things><entity name="Box"><component name="Rules" type="com.orvane.dve.triggers.RulesComponent"><actionsList>
       <_ type="com.orvane.dve.triggers.actions.LogAction"><statementExpression>2 * .5 )</statementExpression></_>
       </actionsList></component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/rule.xml"
-check fails 'Syntax error in "2 * .5 )" at character 8 (")"): unexpected token' drive "load $work/rule.xml G" --bare --dev
+check fails "$work/rule.xml, line 2, entity Box: Syntax error in \"2 * .5 )\" at character 8 (\")\"): unexpected token" \
+    drive "load $work/rule.xml G" --bare --dev
 
 # A script that cannot be read is named, with the cause that the system gives.
 mkdir "$work/folder"
@@ -257,7 +258,7 @@ level=$work/assets/levels/level0.dvelevel
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-        sed -i "s/$from/$to/" "$level"
+        sed -i "s#$from#$to#" "$level"
         fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
         check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
         [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
@@ -269,11 +270,30 @@ while IFS='|' read -r from to said; do
 done <<'EOF'
 setPoint( 315, 35 )|setPoint( 315, 35 +* 2 )|entity ScoreLabel: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): unexpected token
 VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the component SpatialManager is left out: no class is named com.dorvik.vesk.NoSuchManager
+<entity name="ScoreLabel" alias="ScoreLabel">|<entity name="ScoreLabel" alias="ScoreLabel" template="NoSuchBase">|entity ScoreLabel: it is left out: no template is named NoSuchBase
+<component name="Scene0" type="[^"]*">|<component name="Scene0">|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the component Scene0 is left out: it names no type, and no template gives the entity a component of that name
+<source type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</source>|<sourc type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</sourc>|entity ScoreLabel: the field sourc is left out: com.dorvik.triggers.actions.PropertySetter has no field of that name
+<objectReference name="BGSKY" />|<objectReference name="BGSKYE" />|group SceneEntities: BGSKYE is left out: no entity or template is named so
+<group name="SceneEntities">|<group name="SceneEntities"><groupReference name="Nope"/>|group SceneEntities: the group SceneEntities cannot be built: no group is named Nope
 EOF
+
+# The tour that the checks below play.
+sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
+# An expression that fails as the game runs is named once, in both builds, where it is written, though it fails
+# each time that it runs; it ends only the driver's run, which stops at any error that escapes a frame.
+for dev in "" --dev; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    sed -i 's/setPoint(-Self.Properties.speed , -45 )/setPoint(-Self.Nope.speed , -45 )/' "$level"
+    fault="$level, line $(grep -n -m 1 -F 'Self.Nope.speed' "$level" | cut -d : -f 1), entity YetiOb: Run-time error in \
+\"setPoint(-Self.Nope.speed , -45 )\": Cannot access property speed of undefined."
+    check "$([[ -n $dev ]] && echo ok || echo 1)" "$fault" "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/tour.drive"
+    [[ $(grep -c -F "$fault" "$work/err") == 1 ]] ||
+        { echo "With a failing expression ${dev:+and $dev }the game did not name it once:" && cat "$work/err" &&
+            failures=$((failures + 1)); }
+done
 
 # With --dev, a font, a font's picture, a sound or a picture that is missing is named once however many things
 # use it, by one line, and each line of the log is said once, through a tour that catches flakes.
-sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
 for file in score.fnt score.png SnowFlake.mp3 FrontPage.png; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     rm "$work/assets/$file"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level
 # file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of
-# one entity each, and XML of the other kinds in the place of each: the other two files and a bitmap font, as
-# they are, as Python's xml.etree writes them again, and as xmllint lays them out; and a level whose other groups
-# form a chain of 150, each naming the next, listed from its tail to its head. Each seed's first byte chooses
+# one entity each, a level for each kind of fault that is named where it is written, and XML of the other kinds in
+# the place of each: the other two files and a bitmap font, as they are, as Python's xml.etree writes them again,
+# and as xmllint lays them out; and a level whose other groups form a chain of 150, each naming the next, listed
+# from its tail to its head. Each seed's first byte chooses
 # the file that it stands for: 0 the globals descriptor, 1 the level descriptor, 2 the level file.
 set -euo pipefail
 folder=${1:-corpus/level}
@@ -47,6 +48,30 @@ for number in reversed(range(150)):
     if number < 149:
         tree.SubElement(link, "groupReference", name=f"L{number + 1}")
 tree.ElementTree(chain).write(f"{work}/chain.dvelevel", encoding="utf-8")
+# A level for each kind of fault that the readers name where it is written, each in an entity of its own.
+spatial = "com.dorvik.rendering2D.SimpleSpatialComponent"
+faults = {
+    "no-template": '<entity name="Fault" template="Absent"/>',
+    "template-ring": '<template name="A" template="B"/><template name="B" template="A"/>'
+                     '<entity name="Fault" template="A"/>',
+    "untyped-component": '<entity name="Fault"><component name="Lost"/></entity>',
+    "unknown-field": f'<entity name="Fault"><component name="S" type="{spatial}"><nothere>1</nothere>'
+                     '</component></entity>',
+    "wrong-kinds": f'<entity name="Fault"><component name="S" type="{spatial}">'
+                   '<registerForTicks>maybe</registerForTicks><updatePriority>high</updatePriority></component>'
+                   '</entity>',
+    "open-comment": '<entity name="Fault"><component name="D" type="com.dorvik.engine.components.DataComponent">'
+                    '<at type="com.dorvik.engine.scripting.ExpressionReference">Self.Nope.x /* open</at>'
+                    '</component></entity>',
+}
+for kind, text in faults.items():
+    small = tree.Element("things", version="1")
+    small.extend([view, scene, sceneEntity])
+    small.extend(tree.fromstring(f"<faults>{text}</faults>"))
+    entries = tree.SubElement(small, "group", name="SceneEntities")
+    tree.SubElement(entries, "objectReference", name="Fault")
+    tree.SubElement(entries, "objectReference", name="Absent")
+    tree.ElementTree(small).write(f"{work}/fault-{kind}.dvelevel", encoding="utf-8")
 # Each kind again, as xml.etree writes it: with its declaration, and without the short form of empty elements.
 for name in ("globals.xml", "levels.xml", "font.fnt", "piece-0.dvelevel"):
     document = tree.parse(f"{work}/{name}")

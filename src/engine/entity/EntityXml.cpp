@@ -49,18 +49,19 @@ Ref<IEntityComponent> Entity::componentFor(const XmlNode& element)
 {
     const Name componentName = element.attribute("name");
     const std::string type = element.attribute("type");
+    Serializer& serializer = Serializer::instance();
     if (type.empty()) {
         IEntityComponent* inherited = lookupComponentByName(componentName);
-        if (!inherited)
-            Logger::error(
-                this, "deserialize",
-                "No type specified for the component {} and the component doesn't exist on a parent template "
-                "for entity '{}'.",
-                componentName, name());
+        if (!inherited) {
+            serializer.reportFault(element,
+                                   fmt::format("the component {} is left out: it names no type, and "
+                                               "no template gives the entity a component of that name",
+                                               componentName));
+            serializer.noteLeftOut(name().str(), componentName.str());
+        }
         return inherited;
     }
 
-    Serializer& serializer = Serializer::instance();
     if (!TypeUtility::isKnown(type)) {
         serializer.reportFault(
             element, fmt::format("the component {} is left out: no class is named {}", componentName, type));

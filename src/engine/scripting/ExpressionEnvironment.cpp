@@ -84,6 +84,11 @@ ExpressionByteCode& ExpressionEnvironment::compile(const std::string& expression
         const auto place = [&](std::size_t inSource) {
             return placeAsWritten(expression, written, std::max(inSource, opening.size()) - opening.size());
         };
+        // A comment left open took the rest of the text, and the statement's end with it. The scanner reads
+        // no further than the parser asks, so once it has met one, nothing before it was at fault.
+        if (const auto comment = scanner.openComment())
+            throw VMSyntaxError(
+                describeSyntaxError(written, place(*comment), place(*comment), "the comment is not closed"));
         throw VMSyntaxError(describeSyntaxError(written, place(scanner.tokenStart()),
                                                 place(scanner.tokenEnd()), error.reason()));
     }

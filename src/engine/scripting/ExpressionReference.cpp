@@ -4,6 +4,7 @@
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
 #include "engine/scripting/ExpressionEnvironment.h"
+#include "engine/serialization/Serializer.h"
 
 namespace dve {
 
@@ -129,10 +130,14 @@ Value ExpressionReference::value()
     const Ref<Object> keepAlive = this;
     try {
         evaluateExpression(selfContext());
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        // One that a file holds is named where it is written, in the shipping game too.
+        if (_place)
+            Serializer::instance().reportRunFault(
+                _place, fmt::format("Run-time error in \"{}\": {}", _place.text(), error.what()));
         if (DVE::IS_SHIPPING_BUILD)
             throw;
-        if (!std::exchange(_fatalError, true))
+        if (!std::exchange(_fatalError, true) && !_place)
             Logger::error(this, "ExpressionValue", "Expression Fatal Error: [ {} ] exiting...", _expression);
     }
     return _value;
@@ -161,6 +166,7 @@ void ExpressionReference::serialize(const XmlNode& element)
 Value ExpressionReference::deserialize(const XmlNode& element)
 {
     setExpression(element.text());
+    _place = element;
     return this;
 }
 
@@ -174,6 +180,7 @@ void ExpressionReference::destroy()
     if (const Ref<DynamicObject> holder = std::exchange(_dynamicThisObject, nullptr))
         holder->members().clear();
     _value = nullptr;
+    _place = {};
     _expression = nullptr;
     _byteCode = nullptr;
     _isCompiled = false;

@@ -62,6 +62,8 @@ private:
     /// False while the text has no program of its own: it is empty, or was not or could not be compiled.
     bool _isCompiled = false;
     bool _fatalError = false;
+    /// The element that the text was read from, if any: what goes wrong when it runs is named there.
+    XmlNode _place;
 };
 
 } // namespace dve

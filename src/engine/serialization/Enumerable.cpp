@@ -1,6 +1,6 @@
 #include "engine/serialization/Enumerable.h"
 
-#include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 
 namespace dve {
 
@@ -37,7 +37,13 @@ Value Enumerable::deserialize(const XmlNode& element)
     const std::string name = element.text();
     if (const Enumerable* member = memberNamed(name))
         return member;
-    Logger::error(this, "deserialize", "{} is not a valid value for this enumeration.", name);
+    const Enumerable* taken = defaultType();
+    const auto takenName = std::ranges::find(typeMap(), taken, &TypeMap::value_type::second);
+    Serializer::instance().reportFieldFault(
+        this, element,
+        fmt::format("{} is not one of the values of {}, so it is taken as {}", name,
+                    objectClass().dottedName(),
+                    takenName == typeMap().end() ? std::string("none") : std::string(takenName->first)));
     return defaultType();
 }
 

@@ -1,6 +1,5 @@
 #include "engine/serialization/FieldTarget.h"
 
-#include "engine/debug/Logger.h"
 #include "engine/serialization/Serializer.h"
 #include "engine/serialization/TypeUtility.h"
 
@@ -22,8 +21,9 @@ void FieldTarget::store(const Value& value) const
         if (object)
             object->setMember(name, value);
     } catch (const Error& error) {
-        Logger::error(object.get(), "deserialize", "The field {} could not be set to '{}' due to: {} {}",
-                      name, value, error.what(), Serializer::reportXMLPath(element));
+        Serializer::instance().reportFieldFault(
+            object.get(), element,
+            fmt::format("the field {} is left out: it cannot be set to '{}': {}", name, value, error.what()));
     }
 }
 

@@ -13,14 +13,24 @@ namespace dve {
 
 namespace {
 
+/// The entity, template or group that holds the place.
+XmlNode describedElement(const XmlNode& place)
+{
+    for (XmlNode step = place; step; step = step.parent())
+        if (step.name() == "entity" || step.name() == "template" || step.name() == "group")
+            return step;
+    return {};
+}
+
 /// "entity ScoreLabel": the description that holds the place.
 std::string describedBy(const XmlNode& place)
 {
-    for (XmlNode step = place; step; step = step.parent())
-        if (step.name() == "entity" || step.name() == "template")
-            return step.hasAttribute("name") ? fmt::format("{} {}", step.name(), step.attribute("name"))
-                                             : fmt::format("an {} without a name", step.name());
-    return {};
+    const XmlNode step = describedElement(place);
+    if (!step)
+        return {};
+    return step.hasAttribute("name")
+               ? fmt::format("{} {}", step.name(), step.attribute("name"))
+               : fmt::format("{} {} without a name", step.name() == "entity" ? "an" : "a", step.name());
 }
 
 } // namespace
@@ -89,7 +99,22 @@ void Serializer::reportFault(const XmlNode& place, std::string_view what)
     if (std::ranges::find(_faults, fault) != _faults.end())
         return;
     _faults.push_back(fault);
+    say(place, what);
+}
 
+void Serializer::reportRunFault(const XmlNode& place, std::string_view what)
+{
+    auto fault = std::pair(place, std::string(what));
+    // A cause may hold a value that changes at every run, and the place's first causes tell what is wrong.
+    if (std::ranges::find(_runFaults, fault) != _runFaults.end() ||
+        std::ranges::count(_runFaults, place, &decltype(fault)::first) >= runFaultsPerPlace)
+        return;
+    _runFaults.push_back(std::move(fault));
+    say(place, what);
+}
+
+void Serializer::say(const XmlNode& place, std::string_view what)
+{
     std::string where = place.origin();
     if (const int line = place.line())
         where += fmt::format("{}line {}", where.empty() ? "" : ", ", line);
@@ -107,6 +132,14 @@ void Serializer::reportFault(const XmlNode& element, const std::exception& error
 {
     const auto* placed = dynamic_cast<const PlacedError*>(&error);
     reportFault(placed ? placed->element : element, error.what());
+}
+
+void Serializer::reportFieldFault(const Object* owner, const XmlNode& place, std::string_view what)
+{
+    if (const XmlNode holder = describedElement(place); holder && holder.name() != "group")
+        reportFault(place, what);
+    else
+        Logger::error(owner, "deserialize", "{} {}", what, reportXMLPath(place));
 }
 
 bool Serializer::hasFaultIn(const XmlNode& element) const

@@ -59,6 +59,14 @@ public:
     void reportFault(const XmlNode& place, std::string_view what);
     /// The same for an error that ended the reading of `element`, at the element that it names.
     void reportFault(const XmlNode& element, const std::exception& error);
+    /// Says, once for each place and cause, what went wrong when what is written there ran. The file stays
+    /// one that the game can use.
+    void reportRunFault(const XmlNode& place, std::string_view what);
+    /// How many causes are said for one place; later ones are not.
+    static constexpr std::ptrdiff_t runFaultsPerPlace = 3;
+    /// Reports a fault of a field of an entity or template that the game is built without; elsewhere, as
+    /// in the scene view, which takes its design size without its settings, it is only logged.
+    void reportFieldFault(const Object* owner, const XmlNode& place, std::string_view what);
     /// Whether a fault was reported in the document of the element.
     bool hasFaultIn(const XmlNode& element) const;
     /// The entity, or its component, could not be made and its fault was said: what refers to it is not
@@ -76,7 +84,10 @@ private:
     std::multimap<std::string, Ref<Object>> _pendingResources;
     /// The objects being written, outermost first.
     std::vector<const Object*> _writing;
+    void say(const XmlNode& place, std::string_view what);
+
     std::vector<std::pair<XmlNode, std::string>> _faults;
+    std::vector<std::pair<XmlNode, std::string>> _runFaults;
     /// Entity names, with a component's name or the empty text for the entity as a whole.
     std::set<std::pair<std::string, std::string>> _leftOut;
 };

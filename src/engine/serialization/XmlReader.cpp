@@ -26,7 +26,18 @@ Value convertLike(const Value& placeholder, const Value& text)
     return Class::of(placeholder)->construct({&text, 1});
 }
 
-Value readSimple(const Value& value, const XmlNode& element, std::string_view givenHint)
+/// A text that the field's kind cannot take is a fault of the file, and the field gets what the text reads
+/// as.
+void reportWrongKind(Serializer& serializer, const XmlNode& element, std::string_view kind,
+                     const Value& taken)
+{
+    serializer.reportFieldFault(nullptr, element,
+                                fmt::format("the field {} holds '{}', which is no {}, so it is taken as {}",
+                                            element.name(), element.text(), kind, taken));
+}
+
+Value readSimple(Serializer& serializer, const Value& value, const XmlNode& element,
+                 std::string_view givenHint)
 {
     const std::string hint = firstNonEmpty(std::string(givenHint), element.attribute("type"));
     const std::string text = element.text();
@@ -36,10 +47,13 @@ Value readSimple(const Value& value, const XmlNode& element, std::string_view gi
         return convertLike(value, text);
     if (hint == "Boolean" && (text == "true" || text == "false"))
         return text == "true";
+    const double number = stringToNumber(text);
+    if ((hint == "int" || hint == "Number") && !text.empty() && std::isnan(number) && text != "NaN")
+        reportWrongKind(serializer, element, "number", hint == "int" ? Value(0) : Value(number));
     if (hint == "int")
-        return toInt32(stringToNumber(text));
-    if (hint == "Number" && !std::isnan(stringToNumber(text)))
-        return stringToNumber(text);
+        return toInt32(number);
+    if (hint == "Number" && !std::isnan(number))
+        return number;
     return text;
 }
 
@@ -92,8 +106,11 @@ bool isContainer(const Value& value)
 
 Value XmlReader::read(const Value& value, const XmlNode& element, std::string_view hint)
 {
-    if (value.isBoolean())
+    if (value.isBoolean()) {
+        if (const std::string text = element.text(); !text.empty() && text != "true" && text != "false")
+            reportWrongKind(_serializer, element, "Boolean (true or false)", false);
         return element.text() == "true";
+    }
     if (value.as<Class>())
         return &TypeUtility::getClassFromName(element.text());
     if (isContainer(value))
@@ -101,7 +118,7 @@ Value XmlReader::read(const Value& value, const XmlNode& element, std::string_vi
     else if (value.isObject() && element.hasChildren())
         readObject(*value.object(), element);
     else
-        return readSimple(value, element, hint);
+        return readSimple(_serializer, value, element, hint);
     return value;
 }
 
@@ -111,8 +128,9 @@ void XmlReader::readObject(Object& object, const XmlNode& element)
     for (const XmlNode& child : element.children()) {
         const Member* declared = isDynamic ? nullptr : findElementField(object, child.name());
         if (!isDynamic && !declared) {
-            Logger::warn(&object, "deserialize", "The field '{}' does not exist on the class {}. {}",
-                         child.name(), object.objectClass().name(), Serializer::reportXMLPath(child));
+            _serializer.reportFieldFault(&object, child,
+                                         fmt::format("the field {} is left out: {} has no field of that name",
+                                                     child.name(), object.objectClass().dottedName()));
             continue;
         }
         const FieldTarget field{&object, declared ? declared->name : Name(child.name()), child};
@@ -172,8 +190,9 @@ void XmlReader::readValue(const FieldTarget& field, std::string typeName)
     if (value.isNone()) {
         // An unknown class ends the whole read; one that cannot be made fails only this field.
         TypeUtility::getClassFromName(typeName);
-        Logger::error(field.owner.get(), "deserialize", "Unable to create type {} for the field {}. {}",
-                      typeName, field.name, Serializer::reportXMLPath(field.element));
+        _serializer.reportFieldFault(
+            field.owner.get(), field.element,
+            fmt::format("the field {} is left out: no {} can be made for it", field.name, typeName));
         field.store(nullptr);
         return;
     }

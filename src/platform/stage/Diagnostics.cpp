@@ -55,7 +55,13 @@ void Diagnostics::showMessageBox(const std::string& title, const std::string& me
 
 void Diagnostics::reportEscaped(const std::exception& error)
 {
-    ++instance().escapedErrors;
+    Diagnostics& diagnostics = instance();
+    ++diagnostics.escapedErrors;
+    // What fails in one frame usually fails in every frame after it, and says nothing new there.
+    if (diagnostics._escapedTexts.contains(error.what()))
+        return;
+    if (diagnostics._escapedTexts.size() < escapedTextsKept)
+        diagnostics._escapedTexts.insert(error.what());
     report(fmt::format("Uncaught error: {}", error.what()));
 }
 

@@ -3,6 +3,7 @@
 #include "foundation/Runtime.h"
 
 #include <functional>
+#include <set>
 #include <string>
 
 namespace dve {
@@ -24,7 +25,8 @@ public:
     /// error. It waits to be dismissed; without a display it shows nothing and returns at once.
     static void showMessageBox(const std::string& title, const std::string& message);
 
-    /// Runs the work of a frame or an input event. What escapes it is reported, and the program goes on.
+    /// Runs the work of a frame or an input event. What escapes it is reported, once for each text, and the
+    /// program goes on.
     template <class Work>
     static void guard(Work&& work)
     {
@@ -48,8 +50,14 @@ public:
     /// What `fail` was first given; empty while the program can go on.
     std::string failure;
 
+    /// How many texts of escaped errors are kept, so that a repeat is not said again; past them, each is
+    /// said.
+    static constexpr std::size_t escapedTextsKept = 64;
+
 private:
     static void reportEscaped(const std::exception& error);
+
+    std::set<std::string> _escapedTexts;
 };
 
 } // namespace dve

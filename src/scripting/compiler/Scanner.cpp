@@ -108,11 +108,19 @@ void Scanner::skipBlanksAndComments()
         skipWhile(isBlank);
         if (skip("//"))
             skipPast("\n");
-        else if (skip("/*"))
-            skipPast("*/");
+        else if (rest().starts_with("/*"))
+            skipBlockComment();
         else
             return;
     }
+}
+
+void Scanner::skipBlockComment()
+{
+    if (_source.find("*/", _index + 2) == std::string::npos)
+        _openComment = _index;
+    _index += 2;
+    skipPast("*/");
 }
 
 Token Scanner::scanWord()

@@ -13,7 +13,11 @@ public:
     /// Also rewinds.
     void setSource(std::string source);
 
-    void rewind() override { _index = _tokenStart = _tokenEnd = 0; }
+    void rewind() override
+    {
+        _index = _tokenStart = _tokenEnd = 0;
+        _openComment.reset();
+    }
     std::optional<Token> getToken() override;
     int getLineNumber() const override;
     std::string getLine() const override;
@@ -22,6 +26,9 @@ public:
     std::size_t tokenStart() const { return _tokenStart; }
     /// Where that token ends; at its start if it could not be read.
     std::size_t tokenEnd() const { return _tokenEnd; }
+    /// Where a block comment begins that runs to the end of the text, once the scanner has reached it. Such a
+    /// comment is no error of its own: it takes whatever the text still lacked.
+    std::optional<std::size_t> openComment() const { return _openComment; }
 
 private:
     std::string_view scanned() const { return std::string_view(_source).substr(0, _index); }
@@ -31,6 +38,7 @@ private:
     void skipWhile(bool (*belongs)(char));
     void skipPast(std::string_view end);
     void skipBlanksAndComments();
+    void skipBlockComment();
 
     Token scanToken();
     Token scanWord();
@@ -42,6 +50,7 @@ private:
     std::size_t _index = 0;
     std::size_t _tokenStart = 0;
     std::size_t _tokenEnd = 0;
+    std::optional<std::size_t> _openComment;
 };
 
 } // namespace dve

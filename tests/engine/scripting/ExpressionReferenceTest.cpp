@@ -2,6 +2,7 @@
 
 #include "engine/components/DataComponent.h"
 #include "engine/scripting/ExpressionEnvironment.h"
+#include "engine/serialization/Serializer.h"
 #include "platform/stage/DeviceInfo.h"
 #include "scripting/compiler/VMSyntaxError.h"
 #include "support/EngineTest.h"
@@ -95,7 +96,12 @@ TEST_F(ExpressionReferenceTest, ASyntaxErrorQuotesTheTextAsWrittenAndSaysWhereIn
         {"(", R"-(Syntax error in "(" at its end: unexpected token)-"},
         {"1 2", R"-(Syntax error in "1 2" at character 3 ("2"): unexpected token)-"},
         {"f(1;", R"-(Syntax error in "f(1;" at character 4 (";"): ")" is missing)-"},
-        {"1 /* open", R"-(Syntax error in "1 /* open" at its end: unexpected token)-"},
+        {"1 /* open", R"-(Syntax error in "1 /* open" at character 3: the comment is not closed)-"},
+        {".5 +\n /* a */ 2 /* b",
+         "Syntax error in \".5 +\n /* a */ 2 /* b\" at line 2, character 12: the comment "
+         "is not closed"},
+        {"(1 /* open", R"-(Syntax error in "(1 /* open" at character 4: the comment is not closed)-"},
+        {"1 2 /* open", R"-(Syntax error in "1 2 /* open" at character 3 ("2"): unexpected token)-"},
         {"5++ + 1",
          R"-(Syntax error in "5++ + 1" at character 2 ("++"): ++ and -- change only a variable or a property)-"},
         {"1 +\n\t* 2", "Syntax error in \"1 +\n\t* 2\" at line 2, character 2 (\"*\"): unexpected token"},
@@ -190,6 +196,47 @@ TEST_F(ExpressionReferenceTest, ARunTimeErrorIsLoggedOnceUnlessShipping)
     EXPECT_EQ(shipped->value(), Value(2));
     EXPECT_EQ(reference->value(), Value(nullptr));
     expectProblems("ExpressionValue - Expression Fatal Error: [ Entity.Bird.Data.score ] exiting...");
+}
+
+TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceForEachCauseInBothBuilds)
+{
+    const XmlNode level =
+        XmlNode::parse("<things>\n<entity name='Owl'><component name='D'>\n"
+                       "<at>Self.Nope.x</at><near>.5 + Self.Nope.y</near></component></entity>"
+                       "</things>");
+    level.setOrigin("/mods/level.dvelevel");
+    const XmlNode component = level.child("entity").child("component");
+    // Each entity made from a template reads the same place.
+    const auto readFrom = [](const XmlNode& element) {
+        const auto reference = expression("", DynamicObject::of({{"n", 1}}));
+        reference->deserialize(element);
+        return reference;
+    };
+    const auto first = readFrom(component.child("at"));
+    const auto second = readFrom(component.child("at"));
+    first->value();
+    second->value();
+    EXPECT_EQ(first->value(), Value(nullptr));
+    expectProblems(
+        R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in "Self.Nope.x": Cannot access )"
+        "property x of undefined.");
+
+    DVE::IS_SHIPPING_BUILD = true;
+    const auto shipped = readFrom(component.child("at"));
+    const auto other = readFrom(component.child("near"));
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THROW(shipped->value(), TypeError);
+        EXPECT_THROW(other->value(), TypeError);
+    }
+    // Quoted as written, without the 0 that it gained.
+    expectProblems(R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in ".5 + Self.Nope.y": )");
+
+    // A cause that changes at every run is said for the first runs only.
+    const auto counter = readFrom(XmlNode::parse("<at>n = (n || 0) + 1; Self.Nope['x' + n]</at>"));
+    for (int read = 0; read <= Serializer::runFaultsPerPlace; ++read)
+        EXPECT_THROW(counter->value(), Error);
+    expectProblems("Cannot access property x1 of undefined.", "Cannot access property x2 of undefined.",
+                   "Cannot access property x3 of undefined.");
 }
 
 TEST_F(ExpressionReferenceTest, OneEvaluationMayStartAnotherOfTheSameText)

@@ -90,7 +90,6 @@ TEST_F(SerializerTest, FieldsAreReadByTheirDeclaredOrGivenType)
     const std::tuple<const char*, const char*, Value> cases[] = {
         {"<Count>-3.7</Count>", "@W.count", -3},
         {"<speed/>", "@W.speed", 2},
-        {"<flag>TRUE</flag>", "@W.flag", false},
         {"<label><![CDATA[ a ]]></label>", "@W.label", " a "},
         {"<anything>5</anything>", "@W.anything", "5"},
         {"<anything type='Number'>1.5</anything>", "@W.anything", 1.5},
@@ -111,15 +110,24 @@ TEST_F(SerializerTest, TheProbeOfTheSerializerFindsTheFieldsAnnotations)
     EXPECT_EQ(TypeUtility::getTypeHint(*makeRef<TestForMetadata>(), "someArray"), "Number");
 }
 
-TEST_F(SerializerTest, ABadFieldIsLoggedAndItsSiblingsAreStillRead)
+TEST_F(SerializerTest, ABadFieldIsNamedWhereItIsAndItsSiblingsAreStillRead)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"<COUNT/>", "The field 'COUNT' does not exist on the class test::Widget. (<entity> --> <component "
-                     "name=\"W\"> --> <COUNT>)"},
-        {"<isRegistered>true</isRegistered>", "The field isRegistered could not be set to 'true' due to: "},
+        {"<COUNT/>",
+         "line 1, an entity without a name: the field COUNT is left out: test.Widget has no field of "
+         "that name"},
+        {"<isRegistered>true</isRegistered>",
+         "line 1, an entity without a name: the field isRegistered is left "
+         "out: it cannot be set to 'true': Illegal write to read-only"},
         {"<table><_>1</_></table>", "Cannot add a value to a dictionary without a key."},
-        {"<list><_4000000000>1</_4000000000></list>", "The field 4000000000 could not be set"},
-        {"<key>enter</key>", "enter is not a valid value for this enumeration."},
+        {"<list><_4000000000>1</_4000000000></list>",
+         "the field 4000000000 is left out: it cannot be set to '1'"},
+        {"<key>enter</key>", "enter is not one of the values of com.dorvik.engine.core.InputKey"},
+        {"<flag>TRUE</flag>",
+         "the field flag holds 'TRUE', which is no Boolean (true or false), so it is taken "
+         "as false"},
+        {"<count>many</count>", "the field count holds 'many', which is no number, so it is taken as 0"},
+        {"<speed>fast</speed>", "the field speed holds 'fast', which is no number, so it is taken as NaN"},
         {"<data componentName='Nope'/>",
          "[data] on entity '' -  Couldn't find component on same entity named 'Nope'"},
     };
@@ -138,9 +146,9 @@ TEST_F(SerializerTest, ABadComponentIsLoggedAndTheOthersAreStillBuilt)
          "line 1, entity E: the component X is left out: no class is named com.example.Absent"},
         {"<component type='Array' name='X'/>",
          "line 1, entity E: the component X is left out: Array is no kind of component"},
-        {"<component name='X'/>",
-         "No type specified for the component X and the component doesn't exist on a "
-         "parent template for entity 'E'."},
+        {"<component name='X'/>", "line 1, entity E: the component X is left out: it names no type, and no "
+                                  "template gives the entity a "
+                                  "component of that name"},
     };
     for (const auto& [xml, problem] : cases) {
         const auto entity = build(fmt::format("<entity name='E'>{}<component type='DataComponent' "
@@ -304,22 +312,25 @@ TEST_F(SerializerTest, ATemplateChainMergesFieldsAndReplacesLists)
     EXPECT_EQ(get(templates.instantiateEntity("Base"), "@W.count"), Value(6));
 
     EXPECT_FALSE(templates.instantiateEntity("A"));
-    expectProblems("Cyclical template detected. B has already been instantiated.");
+    expectProblems("line 3, template A: it is left out: the template B is built on itself (B on A on B)");
 }
 
 TEST_F(SerializerTest, GroupsNestAndAFailedBuildDestroysWhatItMade)
 {
     define(R"(<entity name="One"/><entity name="Two"/>
               <group name="Inner"><objectReference name="Two"/></group>
-              <group name="Outer"><objectReference name="Nope"/><groupReference name="Inner"/></group>
+              <group name="Outer"><objectReference name="Nope"/><groupReference name="Inner"/><objectRef name="Three"/></group>
               <group name="Broken"><objectReference name="One"/><groupReference name="Missing"/></group>)");
     EXPECT_THAT(*templates.instantiateGroup("Outer"), testing::ElementsAre(nullptr, testing::NotNull()));
-    expectProblems("Unable to find a template or entity with the name Nope.");
+    expectProblems(
+        "line 3, group Outer: Nope is left out: no entity or template is named so",
+        "line 3, group Outer: objectRef is left out: a group holds only objectReference and groupReference "
+        "entries");
     DVE::lookup("Outer")->destroy();
     EXPECT_EQ(DVE::lookup("Two"), nullptr);
 
     EXPECT_FALSE(templates.instantiateGroup("Broken"));
-    expectProblems("from groupReference in 'Broken' due to: Could not find group 'Missing'");
+    expectProblems("line 4, group Broken: the group Broken cannot be built: no group is named Missing");
     EXPECT_EQ(DVE::lookup("One"), nullptr);
     EXPECT_EQ(DVE::currentGroup(), DVE::rootGroup());
 }

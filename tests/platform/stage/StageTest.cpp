@@ -1,4 +1,5 @@
 #include "platform/display/Sprite.h"
+#include "platform/stage/Diagnostics.h"
 #include "support/PlatformTest.h"
 
 namespace dve::test {
@@ -73,14 +74,26 @@ TEST_F(StageTest, ATypedListenerIgnoresPlainEventsOfItsType)
     EXPECT_EQ(counter->calls, 1);
 }
 
-TEST_F(StageTest, AnEscapedErrorIsReportedAndTheFrameGoesOn)
+TEST_F(StageTest, AnEscapedErrorIsReportedOnceForEachTextAndTheFrameGoesOn)
 {
     int framesSeen = 0;
     stage.addEventListener(Event::ENTER_FRAME, [&] { ++framesSeen; });
-    stage.post([] { throw Error("boom"); });
+    for (const char* text : {"boom", "bang", "boom"})
+        stage.post([text] { throw Error(text); });
     frames(2);
     EXPECT_EQ(framesSeen, 2);
-    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: boom"));
+    EXPECT_EQ(Diagnostics::instance().escapedErrors, 3);
+    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: boom", "Uncaught error: bang"));
+
+    // Past the texts that it keeps, each is said again.
+    for (std::size_t text = 2; text <= Diagnostics::escapedTextsKept; ++text)
+        stage.post([text] { throw Error(std::to_string(text)); });
+    frames(1);
+    takeReports();
+    for (int time = 0; time < 2; ++time)
+        stage.post([] { throw Error("late"); });
+    frames(1);
+    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: late", "Uncaught error: late"));
 }
 
 } // namespace

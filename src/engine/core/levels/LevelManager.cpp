@@ -6,6 +6,7 @@
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
 #include "engine/resource/bundle/ExternalResourceManager.h"
+#include "engine/serialization/Serializer.h"
 #include "foundation/Lists.h"
 
 namespace dve {
@@ -152,7 +153,9 @@ void LevelManager::loadGroup(const std::string& name)
         _loadGroup(name);
     else if (auto entities = DVE::templateManager().instantiateGroup(name))
         _loadedGroups[name] = std::move(*entities);
-    else
+    // A group that failed by a fault of its file has been named where the fault lies.
+    else if (const XmlNode group = DVE::templateManager().getXML(name, "group");
+             !group || !Serializer::instance().hasFaultIn(group))
         Logger::error(this, "LoadLevel", "Failed to instantiate the group {}.", name);
 }
 

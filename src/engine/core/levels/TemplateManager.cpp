@@ -9,6 +9,8 @@
 #include "foundation/Lists.h"
 #include "foundation/Scope.h"
 
+#include <fmt/ranges.h>
+
 namespace dve {
 
 namespace {
@@ -169,12 +171,11 @@ Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, b
         // Named before its components are read, so that references to it resolve from here on.
         entity->initialize(name, alias.empty() ? Text() : Text(alias));
         entity->setDeferring(true);
-        if (readEntity(*entity, element)) {
-            entity->setDeferring(keepDeferred);
-            if (!_inGroup && !isNested)
-                serializer.reportMissingReferences();
-            return entity;
-        }
+        readEntity(*entity, element);
+        entity->setDeferring(keepDeferred);
+        if (!_inGroup && !isNested)
+            serializer.reportMissingReferences();
+        return entity;
     } catch (const Error& error) {
         // What the file says: its author learns where, and the game without what the entity was for.
         serializer.reportFault(element, error);
@@ -192,34 +193,31 @@ Ref<IEntity> TemplateManager::createEntity() const
     return _entityType ? Ref(&fromValue<IEntity>(_entityType->construct())) : allocateEntity();
 }
 
-bool TemplateManager::readEntity(IEntity& entity, const XmlNode& element)
+void TemplateManager::readEntity(IEntity& entity, const XmlNode& element)
 {
     const auto chain = templateChain(element);
-    if (!chain)
-        return false;
     _reading.push_back(element);
     const ScopeExit read([this] { _reading.pop_back(); });
-    for (const XmlNode& base : *chain)
+    for (const XmlNode& base : chain)
         entity.deserialize(base);
     Serializer::instance().deserialize(&entity, element);
-    return true;
 }
 
-std::optional<std::vector<XmlNode>> TemplateManager::templateChain(const XmlNode& element) const
+std::vector<XmlNode> TemplateManager::templateChain(const XmlNode& element) const
 {
     std::vector<XmlNode> chain;
-    for (std::string name = element.attribute("template"); !name.empty();
-         name = chain.front().attribute("template")) {
+    std::vector<std::string> names;
+    for (XmlNode built = element; built.hasAttribute("template"); built = chain.front()) {
+        // The fault lies where the name is written: in the entity, or in one of the templates it builds on.
+        const std::string name = built.attribute("template");
         const XmlNode base = getXML(name, "template");
-        if (!base) {
-            Logger::warn(this, "instantiate", "Unable to find the template {}.", name);
-            return std::nullopt;
-        }
-        if (containsItem(chain, base)) {
-            Logger::warn(this, "instantiateTemplate",
-                         "Cyclical template detected. {} has already been instantiated.", name);
-            return std::nullopt;
-        }
+        if (!base)
+            throw PlacedError(fmt::format("it is left out: no template is named {}", name), built);
+        names.push_back(name);
+        if (containsItem(chain, base))
+            throw PlacedError(fmt::format("it is left out: the template {} is built on itself ({})", name,
+                                          fmt::join(names, " on ")),
+                              built);
         chain.insert(chain.begin(), base);
     }
     return chain;
@@ -262,10 +260,14 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
     for (const XmlNode& entry : element.children()) {
         if (entry.name() == "objectReference") {
             const ScopedValue inGroup(_inGroup, true);
-            build.entities.push_back(instantiateEntity(entry.attribute("name")));
+            build.entities.push_back(isKnownThing(entry) ? instantiateEntity(entry.attribute("name"))
+                                                         : nullptr);
         } else if (entry.name() != "groupReference") {
-            Logger::warn(this, "instantiateGroup", "Encountered unknown tag {} in group.", entry.name());
-        } else if (!buildNestedGroup(entry.attribute("name"), name, build)) {
+            Serializer::instance().reportFault(
+                entry,
+                fmt::format("{} is left out: a group holds only objectReference and groupReference entries",
+                            entry.name()));
+        } else if (!buildNestedGroup(entry, name, build)) {
             return false;
         }
     }
@@ -273,9 +275,15 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
     return true;
 }
 
-bool TemplateManager::buildNestedGroup(const std::string& name, const std::string& parentName,
-                                       GroupBuild& build)
+bool TemplateManager::buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build)
 {
+    const std::string name = entry.attribute("name");
+    if (!getXML(name, "group")) {
+        // The whole group fails without it, and the game would show none of its entities.
+        Serializer::instance().reportFault(
+            entry, fmt::format("the group {} cannot be built: no group is named {}", parentName, name));
+        return false;
+    }
     if (!build.visited.insert(name).second)
         throw Error(fmt::format("Cyclical group detected. {} has already been instantiated.", name));
     try {
@@ -314,6 +322,16 @@ void TemplateManager::unregisterGroupCallback(const std::string& name)
     if (!findThing(name).groupCallback)
         throw Error(fmt::format("Thing '{}' is not a group callback!", name));
     _things.erase(name);
+}
+
+bool TemplateManager::isKnownThing(const XmlNode& entry) const
+{
+    const std::string name = entry.attribute("name");
+    if (_things.contains(name))
+        return true;
+    Serializer::instance().reportFault(
+        entry, fmt::format("{} is left out: no entity or template is named so", name));
+    return false;
 }
 
 TemplateManager::ThingReference TemplateManager::findThing(const std::string& name) const

@@ -52,6 +52,11 @@ public:
 
     /// Whether any description has that name.
     bool hasEntityCallback(const std::string& name) const { return _things.contains(name); }
+    /// Whether a file read or a factory gives a group of that name.
+    bool hasGroup(const std::string& name) const
+    {
+        return getXML(name, "group") || findThing(name).groupCallback;
+    }
     void registerEntityCallback(const std::string& name, EntityFactory factory);
     void registerGroupCallback(const std::string& name, GroupFactory factory);
     void unregisterEntityCallback(const std::string& name);
@@ -83,18 +88,21 @@ private:
 
     /// A copy, since a factory may change the registry. All empty when there is no such thing.
     ThingReference findThing(const std::string& name) const;
+    /// Whether a group's entry names an entity or template; one that does not is a fault of its file.
+    bool isKnownThing(const XmlNode& entry) const;
     void registerThing(const std::string& name, ThingReference thing);
     EntityFactory entityFactory(const std::string& key, const std::string& name) const;
     void takeIn(const XMLResource& file);
     void logFailure(const std::string& name, const std::exception& error) const;
 
     Ref<IEntity> createEntity() const;
-    bool readEntity(IEntity& entity, const XmlNode& element);
-    /// The element's base templates, the most basic first; none if the chain is broken.
-    std::optional<std::vector<XmlNode>> templateChain(const XmlNode& element) const;
+    void readEntity(IEntity& entity, const XmlNode& element);
+    /// The element's base templates, the most basic first. A template that is missing or built on itself
+    /// throws, at the element that names it.
+    std::vector<XmlNode> templateChain(const XmlNode& element) const;
 
     bool buildGroup(const std::string& name, GroupBuild& build);
-    bool buildNestedGroup(const std::string& name, const std::string& parentName, GroupBuild& build);
+    bool buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build);
 
     std::unordered_map<std::string, ThingReference> _things;
     std::set<std::string> _files;
