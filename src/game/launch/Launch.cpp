@@ -10,6 +10,7 @@
 #include "platform/stage/Stage.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/ranges.h>
 
 namespace quillmoor {
 
@@ -53,9 +54,21 @@ void prepareStage(const LaunchOptions& options)
 
 struct Outcome {
     int status;
-    /// What made the game fail; empty if nothing did.
+    /// What made the game fail, after what was reported before it; empty if nothing did.
     std::string failure;
 };
+
+/// A player who started the game from a menu sees only the box: the failure's last line says what the game
+/// cannot do, and those before it why.
+std::string failureWithCauses(const Diagnostics& diagnostics)
+{
+    if (!diagnostics.hasFailed())
+        return {};
+    std::string text;
+    if (diagnostics.droppedReports > 0)
+        text = fmt::format("({} earlier lines went to standard error only.)\n", diagnostics.droppedReports);
+    return text + fmt::format("{}", fmt::join(diagnostics.reportsUntilFailure, "\n"));
+}
 
 /// Plays until the window closes.
 Outcome play(const LaunchOptions& options, Configuration configuration)
@@ -66,7 +79,7 @@ Outcome play(const LaunchOptions& options, Configuration configuration)
     const int status =
         DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen},
                          [configuration] { Stage::instance().addChild(makeRef<Quillmoor>(configuration)); });
-    return {status, Diagnostics::instance().failure};
+    return {status, failureWithCauses(Diagnostics::instance())};
 }
 
 } // namespace

@@ -82,6 +82,12 @@ void DesktopHost::runFrame()
     pumpEvents();
     _input.deliver();
     Stage::instance().runFrame();
+    // Once the window or its display has gone, nothing may reach them: every request to a display that has
+    // gone fails, and some of them crash. The game ends as it does when its window is closed.
+    if (_window.isLost()) {
+        _isClosed = true;
+        return;
+    }
     updateTextInput();
     if (_window.isMinimized() || GpuSystem::instance().isSuspended())
         return;
@@ -91,7 +97,8 @@ void DesktopHost::runFrame()
 
 void DesktopHost::pumpEvents()
 {
-    for (SDL_Event event; SDL_PollEvent(&event);) {
+    // Each poll reads from the display, which may go away while the queue is read.
+    for (SDL_Event event; !_window.probeIsLost() && SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             _isClosed = true;
         else if (event.type == SDL_RENDER_DEVICE_RESET)
