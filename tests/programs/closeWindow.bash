@@ -108,10 +108,11 @@ close_as_a_player() {
     ends_well "$window" "$game" "its window was closed"
 }
 
-# ends_well WINDOW GAME WHEN: the game, a child of this shell, must end by itself within a minute and with status 0,
-# so that a leak that the sanitizers find fails the test. WHEN says what happened to it.
+# ends_well WINDOW GAME WHEN [SECONDS]: the game, a child of this shell, must end by itself within a minute, or
+# within SECONDS, and with status 0, so that a leak that the sanitizers find fails the test. WHEN says what happened
+# to it.
 ends_well() {
-    local window=$1 game=$2 when=$3 deadline=$((SECONDS + 60)) status=0
+    local window=$1 game=$2 when=$3 deadline=$((SECONDS + ${4:-60})) status=0
     while kill -0 "$game" 2>/dev/null; do
         if ((SECONDS >= deadline)); then
             local left="its window is gone"

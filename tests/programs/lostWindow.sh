@@ -59,7 +59,9 @@ else
     kill "$server"
 fi
 [[ $folder == released ]] && kill "$holder"
-ends_well "$window" "$game" "its window was $loss" || { cat "$work/err" && exit 1; }
+# Nothing but the start's wait for the folder, of 5 seconds, stands between the loss and the end: a game that takes
+# far longer is stuck in the display's library, as a swap handed a broken connection is for half a minute and more.
+ends_well "$window" "$game" "its window was $loss" 20 || { cat "$work/err" && exit 1; }
 kill "$holder" 2>/dev/null
 
 best=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("BestScore"))' "$store")
