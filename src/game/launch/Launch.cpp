@@ -10,7 +10,6 @@
 #include "platform/stage/Stage.h"
 
 #include <CLI/CLI.hpp>
-#include <fmt/ranges.h>
 
 namespace quillmoor {
 
@@ -58,18 +57,6 @@ struct Outcome {
     std::string failure;
 };
 
-/// A player who started the game from a menu sees only the box: the failure's last line says what the game
-/// cannot do, and those before it why.
-std::string failureWithCauses(const Diagnostics& diagnostics)
-{
-    if (!diagnostics.hasFailed())
-        return {};
-    std::string text;
-    if (diagnostics.droppedReports > 0)
-        text = fmt::format("({} earlier lines went to standard error only.)\n", diagnostics.droppedReports);
-    return text + fmt::format("{}", fmt::join(diagnostics.reportsUntilFailure, "\n"));
-}
-
 /// Plays until the window closes.
 Outcome play(const LaunchOptions& options, Configuration configuration)
 {
@@ -79,7 +66,7 @@ Outcome play(const LaunchOptions& options, Configuration configuration)
     const int status =
         DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen},
                          [configuration] { Stage::instance().addChild(makeRef<Quillmoor>(configuration)); });
-    return {status, failureWithCauses(Diagnostics::instance())};
+    return {status, Diagnostics::instance().failureWithCauses()};
 }
 
 } // namespace

@@ -59,6 +59,17 @@ void Diagnostics::fail(const std::string& message)
         diagnostics.failure = message;
 }
 
+std::string Diagnostics::failureWithCauses() const
+{
+    if (!hasFailed())
+        return {};
+    std::string text;
+    if (droppedReports > 0)
+        text = fmt::format("({} earlier {} went to standard error only.)\n", droppedReports,
+                           droppedReports == 1 ? "line" : "lines");
+    return text + fmt::format("{}", fmt::join(reportsUntilFailure, "\n"));
+}
+
 void Diagnostics::showMessageBox(const std::string& title, const std::string& message)
 {
     // Its failure only means that there is no display to show it on, and standard error has the text.

@@ -23,6 +23,9 @@ public:
     /// status. The first such message is kept.
     static void fail(const std::string& message);
     bool hasFailed() const { return !failure.empty(); }
+    /// For a player who started the program from a menu and sees only the box: the failure's last line says
+    /// what the program cannot do, and those before it why. Empty while the program can go on.
+    std::string failureWithCauses() const;
 
     /// A box over the desktop, for a player who started the program from a menu and sees no standard
     /// error. It waits to be dismissed; without a display it shows nothing and returns at once.

@@ -1,31 +1,44 @@
 #include "platform/stage/Diagnostics.h"
 
-#include "support/PlatformTest.h"
+#include "support/PlatformRig.h"
+
+#include <gtest/gtest.h>
 
 namespace dve::test {
 namespace {
 
-class DiagnosticsTest : public PlatformTest {};
+/// Each case makes a runtime of its own.
+class DiagnosticsTest : public testing::Test {};
 
 TEST_F(DiagnosticsTest, KeepsTheLastReportsUpToTheFailureForItsBox)
 {
-    const auto numbered = [](std::size_t first, std::size_t end) {
-        std::deque<std::string> lines;
+    const auto lines = [](std::size_t first, std::size_t end) {
+        std::string text;
         for (std::size_t line = first; line < end; ++line)
-            lines.push_back(fmt::format("line {}", line));
-        return lines;
+            text += fmt::format("line {}\n", line);
+        return text;
     };
-    const std::size_t reports = Diagnostics::keptReports + 3;
-    for (const std::string& line : numbered(0, reports - 1))
-        Diagnostics::report(line);
-    Diagnostics::fail(fmt::format("line {}", reports - 1));
-    Diagnostics::report("after the failure");
-    Diagnostics::fail("a later failure");
-
-    const Diagnostics& diagnostics = Diagnostics::instance();
-    EXPECT_EQ(diagnostics.reportsUntilFailure, numbered(3, reports));
-    EXPECT_EQ(diagnostics.droppedReports, 3U);
-    EXPECT_EQ(takeReports().size(), reports + 2);
+    constexpr std::size_t kept = Diagnostics::keptReports;
+    // How many reports come before the failure, and what the box shows.
+    for (const auto& [before, shown] : std::initializer_list<std::pair<std::size_t, std::string>>{
+             {0, "line 0"},
+             {kept - 1, lines(0, kept - 1) + fmt::format("line {}", kept - 1)},
+             {kept, "(1 earlier line went to standard error only.)\n" + lines(1, kept) +
+                        fmt::format("line {}", kept)},
+             {kept + 3, "(4 earlier lines went to standard error only.)\n" + lines(4, kept + 3) +
+                            fmt::format("line {}", kept + 3)},
+         }) {
+        PlatformRig rig;
+        EXPECT_EQ(Diagnostics::instance().failureWithCauses(), "");
+        for (std::size_t line = 0; line < before; ++line)
+            Diagnostics::report(fmt::format("line {}", line));
+        Diagnostics::fail(fmt::format("line {}", before));
+        // What comes after the failure is no cause of it.
+        Diagnostics::report("after the failure");
+        Diagnostics::fail("a later failure");
+        EXPECT_EQ(Diagnostics::instance().failureWithCauses(), shown) << before << " reports before";
+        EXPECT_EQ(rig.takeReports().size(), before + 3);
+    }
 }
 
 TEST_F(DiagnosticsTest, TheBoxBreaksLongLinesAfterASpaceOrASlash)
