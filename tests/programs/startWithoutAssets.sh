@@ -13,7 +13,7 @@ failures=0
 
 mkdir -p "$work/alone/bin" "$work/damaged/bin"
 cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/alone/bin/"
-cp "$bin/quillmoor" "$work/damaged/bin/"
+cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/damaged/bin/"
 cp -r "$bin/../assets" "$work/damaged/assets"
 truncate -s 50 "$work/damaged/assets/levels/LevelsDescriptor.xml"
 
@@ -62,7 +62,8 @@ shows_all() {
     measure_box
     (($(wc -l <"$work/err") >= 2 && ${bands:-0} > lines && X >= 0 && X + WIDTH <= display))
 }
-for program in alone/bin/quillmoor damaged/bin/quillmoor; do
+# The developer's build says why in its log, which the box shows too.
+for program in alone/bin/quillmoor damaged/bin/quillmoor damaged/bin/quillmoor-dev; do
     box= bands= X=0 WIDTH=0
     SDL_VIDEODRIVER=x11 check "Quillmoor cannot start" "$work/$program" &
     game=$!
