@@ -33,7 +33,8 @@ pids=()
 trap '{ kill -KILL "${pids[@]}" ${holder:-} && wait; } 2>/dev/null; rm -rf "$work"' EXIT
 store=$work/quillmoor/HighScores.json
 mkdir -p "$work/quillmoor"
-echo '{"NewBestScore": 100}' >"$store"
+stored='{"NewBestScore": 100}'
+echo "$stored" >"$store"
 
 # Takes the folder's lock as every copy of the game does, and keeps it until killed.
 (flock 9 && exec sleep 600) 9<"$work/quillmoor" &
@@ -67,9 +68,10 @@ kill "$holder" 2>/dev/null
 best=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("BestScore"))' "$store")
 # Each line that the game wrote names the store's file: the save's wait, and what became of it.
 said=$(grep -vF "$store" "$work/err")
+last=$(tail -n 1 "$work/err")
 if [[ -n $said ]] || [[ $folder == released && $best != 100 ]] ||
-    [[ $folder == held && ($best != None || $(tail -n 1 "$work/err") != *"$store"*) ]]; then
-    echo "With its window $loss, the store's folder $folder, the game left the best $best and said:"
+    [[ $folder == held && ($(<"$store") != "$stored" || $last != *"$store"*"left as it is"*) ]]; then
+    echo "With its window $loss, the store's folder $folder, the game left the store $(<"$store") and said:"
     cat "$work/err"
     exit 1
 fi
