@@ -4,7 +4,8 @@
 # store holds a best that a run cut short left under "NewBestScore", which the game's start stores as the best;
 # another program holds the store's folder, so that the start still waits to read it when the window goes. Let go
 # then, the store is read and saved as the game ends, and keeps the best; held to the end, the game names the file
-# that it could not read, and writes nothing to it.
+# that it could not read, and writes nothing to it. With the folder free, the display goes while the game plays at
+# its title page, as at the end of a session, and the best is kept.
 set -uo pipefail
 bin=$1
 source "$(dirname "$0")/closeWindow.bash"
@@ -15,7 +16,7 @@ if (($# == 1)); then
     failures=0
     passed=$(mktemp)
     for case in "destroyed none released" "destroyed openbox released" "gone none released" \
-        "gone openbox released" "destroyed none held" "gone openbox held"; do
+        "gone openbox released" "destroyed none held" "gone openbox held" "gone none free"; do
         : >"$passed"
         on_virtual_display 1280x720 bash "$0" "$bin" $case "$passed"
         [[ $(<"$passed") == passed ]] || { echo "Failed: $case" && failures=$((failures + 1)); }
@@ -36,10 +37,12 @@ mkdir -p "$work/quillmoor"
 stored='{"NewBestScore": 100}'
 echo "$stored" >"$store"
 
-# Takes the folder's lock as every copy of the game does, and keeps it until killed.
-(flock 9 && exec sleep 600) 9<"$work/quillmoor" &
-holder=$!
-until ! flock -n "$work/quillmoor" true; do sleep 0.1; done
+if [[ $folder != free ]]; then
+    # Takes the folder's lock as every copy of the game does, and keeps it until killed.
+    (flock 9 && exec sleep 600) 9<"$work/quillmoor" &
+    holder=$!
+    until ! flock -n "$work/quillmoor" true; do sleep 0.1; done
+fi
 
 if [[ $manager == openbox ]]; then
     start_window_manager "$work"
@@ -51,7 +54,11 @@ pids+=("$game")
 eventually find_window
 # The level's first tick opens the store, and waits for its folder.
 waits_for_the_store() { grep -qF "Waiting for another program to let the folder of the store $store go" "$work/err"; }
-eventually waits_for_the_store
+if [[ $folder == free ]]; then
+    eventually shows_title
+else
+    eventually waits_for_the_store
+fi
 
 if [[ $loss == destroyed ]]; then
     xdotool windowclose "$window"
@@ -63,13 +70,13 @@ fi
 # Nothing but the start's wait for the folder, of 5 seconds, stands between the loss and the end: a game that takes
 # far longer is stuck in the display's library, as a swap handed a broken connection is for half a minute and more.
 ends_well "$window" "$game" "its window was $loss" 20 || { cat "$work/err" && exit 1; }
-kill "$holder" 2>/dev/null
+[[ -z ${holder:-} ]] || kill "$holder" 2>/dev/null
 
 best=$(python3 -c 'import json, sys; print(json.load(open(sys.argv[1])).get("BestScore"))' "$store")
 # Each line that the game wrote names the store's file: the save's wait, and what became of it.
 said=$(grep -vF "$store" "$work/err")
 last=$(tail -n 1 "$work/err")
-if [[ -n $said ]] || [[ $folder == released && $best != 100 ]] ||
+if [[ -n $said ]] || [[ $folder != held && $best != 100 ]] ||
     [[ $folder == held && ($(<"$store") != "$stored" || $last != *"$store"*"left as it is"*) ]]; then
     echo "With its window $loss, the store's folder $folder, the game left the store $(<"$store") and said:"
     cat "$work/err"

@@ -97,8 +97,7 @@ void DesktopHost::runFrame()
 
 void DesktopHost::pumpEvents()
 {
-    // Each poll reads from the display, which may go away while the queue is read.
-    for (SDL_Event event; !_window.probeIsLost() && SDL_PollEvent(&event);) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT)
             _isClosed = true;
         else if (event.type == SDL_RENDER_DEVICE_RESET)

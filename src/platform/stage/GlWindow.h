@@ -26,8 +26,6 @@ public:
     bool isMinimized() const;
     /// Whether another program destroyed the window, or the display went away. Nothing is shown then.
     bool isLost() const { return _watch.isLost(); }
-    /// The same, asking the display first: before each call into SDL that may reach it.
-    bool probeIsLost() { return _watch.probe(); }
 
     Compositor& compositor() { return *_compositor; }
     /// Shows what has been drawn.

@@ -25,8 +25,8 @@ public:
     void letGo();
     /// Whether the window or its display has gone; nothing more can be shown then.
     bool isLost() const;
-    /// The same, reading from the display first. Once the display has gone, every request to it fails, and
-    /// the one that finds out crashes in the middle of SDL's work; a read finds out where nothing follows.
+    /// The same, reading from the display first: a call that hands the display's connection to another
+    /// library, which would not tell Xlib that it is broken, asks first.
     bool probe();
     /// Whether it was the display that went away: nothing reaches it any more.
     bool isDisplayLost() const;
