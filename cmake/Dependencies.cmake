@@ -6,6 +6,6 @@ find_package(nlohmann_json REQUIRED)
 find_package(CLI11 REQUIRED)
 
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 libpng libgif libjpeg glesv2 cairo libmpg123 libcurl zlib)
+pkg_check_modules(PLATFORM_LIBRARIES REQUIRED IMPORTED_TARGET sdl2 x11 libpng libgif libjpeg glesv2 cairo libmpg123 libcurl zlib)
 find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
 find_package(Threads REQUIRED)

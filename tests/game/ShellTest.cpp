@@ -136,10 +136,12 @@ TEST_P(StartUpFailureTest, EndsTheGameAndSaysWhereTheGameLooked)
     const std::string message = fmt::format("Quillmoor cannot start: {}.", inAssets(why));
     EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
     EXPECT_EQ(Diagnostics::instance().failure, message);
-    if (before.empty())
-        EXPECT_THAT(takeReports(), testing::ElementsAre(message));
-    else
-        EXPECT_THAT(takeReports(), testing::ElementsAre(inAssets(before), message));
+    // The box that shows the failure shows what was said of the file too.
+    std::deque<std::string> said{message};
+    if (!before.empty())
+        said.push_front(inAssets(before));
+    EXPECT_THAT(takeReports(), testing::ElementsAreArray(said));
+    EXPECT_EQ(Diagnostics::instance().reportsUntilFailure, said);
 }
 
 // Well-formed XML of another kind: what the other two descriptors, a level file and a font hold.

@@ -1,5 +1,6 @@
-# Sourced by the tests of the real window: waiting on the window and its manager, and closing the window as a
-# player does. The test keeps the processes that must live on in the array pids.
+# Sourced by the tests of the real window: finding the window and its title page, waiting on the window and its
+# manager, and closing the window as a player does. The test keeps the processes that must live on in the array
+# pids.
 
 # on_virtual_display WxH COMMAND...: runs the command on a virtual display of its own. A display that resets when
 # its last client leaves refuses whoever connects during the reset, and the tests' short-lived probes (xdotool,
@@ -40,6 +41,18 @@ show_manager() {
     fi
 }
 
+# find_window: sets window to the game's window, once it shows.
+find_window() { window=$(xdotool search --onlyvisible --name '^Quillmoor$'); }
+
+# distance_from_title: how far the window is from the title page's picture, in percent; the folder work keeps the
+# screenshot. A test that letterboxes the picture has its own.
+distance_from_title() {
+    import -window "$window" -resize '96x54!' "$work/window.png"
+    convert "$work/window.png" \( "$bin/../assets/FrontPage.png" -resize '96x54!' \) -alpha off \
+        -compose difference -composite -format '%[fx:round(100*mean)]' info:
+}
+shows_title() { (($(distance_from_title) <= 4)); }
+
 # window_property NAME [WINDOW]: the ids in a window's property of that name, the root window's by default;
 # fails where the window has no such property.
 window_property() {
@@ -73,10 +86,9 @@ start_window_manager() {
 }
 
 # close_as_a_player WINDOW GAME: closes the window with the manager's own key, or where none runs, with the
-# message that a manager would send; then the game, a child of this shell, must end by itself within a minute
-# and with status 0, so that a leak that the sanitizers find fails the test.
+# message that a manager would send; then the game must end well.
 close_as_a_player() {
-    local window=$1 game=$2 deadline=$((SECONDS + 60)) status=0
+    local window=$1 game=$2
     if is_managed; then
         # Under a heavy load the manager now and then lets the key go by, and the game plays on as if nothing
         # was pressed: the key is pressed again, at most three times, while the game's window stays open.
@@ -93,16 +105,24 @@ close_as_a_player() {
     else
         python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window"
     fi
+    ends_well "$window" "$game" "its window was closed"
+}
+
+# ends_well WINDOW GAME WHEN [SECONDS]: the game, a child of this shell, must end by itself within a minute, or
+# within SECONDS, and with status 0, so that a leak that the sanitizers find fails the test. WHEN says what happened
+# to it.
+ends_well() {
+    local window=$1 game=$2 when=$3 deadline=$((SECONDS + ${4:-60})) status=0
     while kill -0 "$game" 2>/dev/null; do
         if ((SECONDS >= deadline)); then
             local left="its window is gone"
             xwininfo -id "$window" >/dev/null 2>&1 && left="its window is still open"
-            echo "The game did not end when its window was closed: $left." >&2
+            echo "The game did not end when $when: $left." >&2
             [[ -z ${manager_pid:-} ]] || show_manager >&2
             return 1
         fi
         sleep 0.2
     done
     wait "$game" || status=$?
-    ((status == 0)) || { echo "The game ended with status $status when its window was closed." >&2 && return 1; }
+    ((status == 0)) || { echo "The game ended with status $status when $when." >&2 && return 1; }
 }

@@ -35,7 +35,6 @@ XDG_DATA_HOME=$work SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$bin/quillmoor" "
 game=$!
 pids+=("$game")
 
-find_window() { window=$(xdotool search --onlyvisible --name '^Quillmoor$'); }
 measure_window() { eval "$(xdotool getwindowgeometry --shell "$window")"; }
 covers_display() {
     measure_window
@@ -61,7 +60,6 @@ distance_from_title() {
     convert "$work/window.png" "$work/expected.png" -alpha off -compose difference -composite \
         -format '%[fx:round(100*mean)]' info:
 }
-shows_title() { (($(distance_from_title) <= 4)); }
 clicking_play_leaves_title() {
     xdotool mousemove --window "$window" $play click 1
     sleep 1

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The game copied without its assets, or with a level descriptor cut short, ends at once with a failure status, and
-# says which file it could not read and where it looked, or which file it cannot use: on standard error, and in a
-# message box.
+# says which file it could not read and where it looked, or which file it cannot use, and why: on standard error,
+# and in a message box.
 set -uo pipefail
 bin=$1
 source "$(dirname "$0")/closeWindow.bash"
@@ -13,7 +13,7 @@ failures=0
 
 mkdir -p "$work/alone/bin" "$work/damaged/bin"
 cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/alone/bin/"
-cp "$bin/quillmoor" "$work/damaged/bin/"
+cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/damaged/bin/"
 cp -r "$bin/../assets" "$work/damaged/assets"
 truncate -s 50 "$work/damaged/assets/levels/LevelsDescriptor.xml"
 
@@ -38,9 +38,8 @@ done
 check "it cannot use $work/damaged/assets/levels/LevelsDescriptor.xml." \
     "${offscreen[@]}" "$work/damaged/bin/quillmoor"
 
-# On a display the same text waits in a box, a dialog window, until the player dismisses it.
-SDL_VIDEODRIVER=x11 check "it could not read levels/GlobalsDescriptor.xml" "$work/alone/bin/quillmoor" &
-game=$!
+# On a display the same text waits in a box, a dialog window, until the player dismisses it. It shows every line that
+# standard error has, the causes before the failure, and fits on the display: the box does not wrap lines itself.
 find_box() {
     local window
     for window in $(xwininfo -root -children | awk '/"Quillmoor"/ { print $1 }'); do
@@ -48,14 +47,39 @@ find_box() {
     done
     return 1
 }
-deadline=$((SECONDS + 60))
-until find_box; do
-    if ! kill -0 $game 2>/dev/null || ((SECONDS > deadline)); then
-        echo "On a display the game showed no message box." && failures=$((failures + 1)) && break
-    fi
-    sleep 0.3
+# The bands of rows with bright text in the box, its lines and its button; and where it lies.
+measure_box() {
+    bands=$(timeout 10 import -window "$box" "$work/box.png" &&
+        convert "$work/box.png" -colorspace gray -threshold 60% -scale '1x!' -threshold 0 -depth 8 txt:- |
+        awk 'NR > 1 { lit = /#FFFFFF/; if (lit && !before) bands++; before = lit } END { print bands + 0 }')
+    eval "$(xdotool getwindowgeometry --shell "$box")"
+}
+shows_all() {
+    local lines display
+    # A line breaks into pieces of 80 bytes at most.
+    lines=$(awk '{ lines += int((length($0) + 79) / 80) } END { print lines + 0 }' "$work/err")
+    read -r display _ < <(xdotool getdisplaygeometry)
+    measure_box
+    (($(wc -l <"$work/err") >= 2 && ${bands:-0} > lines && X >= 0 && X + WIDTH <= display))
+}
+# The developer's build says why in its log, which the box shows too.
+for program in alone/bin/quillmoor damaged/bin/quillmoor damaged/bin/quillmoor-dev; do
+    box= bands= X=0 WIDTH=0
+    SDL_VIDEODRIVER=x11 check "Quillmoor cannot start" "$work/$program" &
+    game=$!
+    # Before the game's own bound, so that a box that falls short is still there to be dismissed.
+    deadline=$((SECONDS + 45))
+    until find_box && shows_all; do
+        if ! kill -0 $game 2>/dev/null || ((SECONDS > deadline)); then
+            shown="no box"
+            [[ -z $box ]] || shown="a box $WIDTH wide at $X, with ${bands:-no} bands of text,"
+            echo "On a display, $program showed $shown for:"
+            cat "$work/err" && failures=$((failures + 1)) && break
+        fi
+        sleep 0.3
+    done
+    [[ -z $box ]] || xdotool key --window "$box" Return 2>/dev/null
+    wait $game || failures=$((failures + 1))
 done
-[[ -z ${box:-} ]] || xdotool key --window "$box" Return 2>/dev/null
-wait $game || failures=$((failures + 1))
 
 exit $((failures > 0))

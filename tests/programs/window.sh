@@ -12,15 +12,6 @@ game=$!
 pids=("$game")
 trap '{ kill -KILL $game && wait; } 2>/dev/null; rm -rf "$work"' EXIT
 
-# How far the window is from the title page's picture, in percent.
-distance_from_title() {
-    import -window "$window" -resize '96x54!' "$work/window.png"
-    convert "$work/window.png" \( "$bin/../assets/FrontPage.png" -resize '96x54!' \) -alpha off \
-        -compose difference -composite -format '%[fx:round(100*mean)]' info:
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Quillmoor$'); }
-shows_title() { (($(distance_from_title) <= 4)); }
 clicking_play_leaves_title() {
     xdotool mousemove --window "$window" $((WIDTH * 980 / 1920)) $((HEIGHT * 530 / 1080)) click 1
     sleep 1

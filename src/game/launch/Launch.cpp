@@ -53,7 +53,7 @@ void prepareStage(const LaunchOptions& options)
 
 struct Outcome {
     int status;
-    /// What made the game fail; empty if nothing did.
+    /// What made the game fail, after what was reported before it; empty if nothing did.
     std::string failure;
 };
 
@@ -66,7 +66,7 @@ Outcome play(const LaunchOptions& options, Configuration configuration)
     const int status =
         DesktopHost::run({.title = "Quillmoor", .fullScreen = options.fullScreen},
                          [configuration] { Stage::instance().addChild(makeRef<Quillmoor>(configuration)); });
-    return {status, Diagnostics::instance().failure};
+    return {status, Diagnostics::instance().failureWithCauses()};
 }
 
 } // namespace

@@ -82,6 +82,12 @@ void DesktopHost::runFrame()
     pumpEvents();
     _input.deliver();
     Stage::instance().runFrame();
+    // Once the window or its display has gone, nothing may reach them: every request to a display that has
+    // gone fails, and some of them crash. The game ends as it does when its window is closed.
+    if (_window.isLost()) {
+        _isClosed = true;
+        return;
+    }
     updateTextInput();
     if (_window.isMinimized() || GpuSystem::instance().isSuspended())
         return;

@@ -2,6 +2,7 @@
 
 #include "foundation/Runtime.h"
 
+#include <deque>
 #include <functional>
 #include <set>
 #include <string>
@@ -16,14 +17,25 @@ public:
     /// One line that names the cause.
     static void report(const std::string& message);
 
+    /// How many of the reports up to a failure are kept.
+    static constexpr std::size_t keptReports = 10;
+
     /// Reports a failure that leaves the program nothing to show, and asks its host to end with a failure
     /// status. The first such message is kept.
     static void fail(const std::string& message);
     bool hasFailed() const { return !failure.empty(); }
+    /// For a player who started the program from a menu and sees only the box: the failure's last line says
+    /// what the program cannot do, and those before it why. Empty while the program can go on.
+    std::string failureWithCauses() const;
 
     /// A box over the desktop, for a player who started the program from a menu and sees no standard
     /// error. It waits to be dismissed; without a display it shows nothing and returns at once.
     static void showMessageBox(const std::string& title, const std::string& message);
+    /// The box does not wrap its lines, and one wider than the display is cut off at both ends: so the
+    /// message is shown with no line wider than this many bytes. A line breaks after a space, which goes, or
+    /// a slash; a word that is wider still breaks between two characters.
+    static constexpr std::size_t boxColumns = 80;
+    static std::string wrapForBox(std::string_view message);
 
     /// Runs the work of a frame or an input event. What escapes it is reported, once for each text, and the
     /// program goes on.
@@ -49,6 +61,11 @@ public:
     int escapedErrors = 0;
     /// What `fail` was first given; empty while the program can go on.
     std::string failure;
+    /// The last `keptReports` reports up to the failure, oldest first, the failure's own last: whoever shows
+    /// a player the failure shows what caused it too, which was reported before it.
+    std::deque<std::string> reportsUntilFailure;
+    /// How many reports before those were let go.
+    std::size_t droppedReports = 0;
 
     /// How many texts of escaped errors are kept, so that a repeat is not said again; past them, each is
     /// said.

@@ -103,6 +103,9 @@ GlWindow::Video::Video(Mode mode)
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     }
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    // Through GLX, the software renderer takes the size of a window that another program has destroyed from
+    // an answer that never came, and draws out of bounds; through EGL it takes the window as empty.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     const bool isDriverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
     if (!isDriverChosen)
         leaveOutWaylandWithoutASession();
@@ -122,14 +125,31 @@ GlWindow::Video::Video(Mode mode)
 
 GlWindow::Video::~Video()
 {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    if (canQuit)
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 GlWindow::GlWindow(const std::string& title, Mode mode)
     : _video(mode), _window(createWindow(title, mode), SDL_DestroyWindow),
       _context(nullptr, SDL_GL_DeleteContext)
 {
+    _watch.watch(_window.get());
     createContext();
+}
+
+GlWindow::~GlWindow()
+{
+    _compositor.reset();
+    if (_watch.isDisplayLost()) {
+        // Nothing reaches a display that has gone. What SDL and the driver hold of it ends with the process.
+        _context.release();
+        _window.release();
+        _video.canQuit = false;
+        return;
+    }
+    _context.reset();
+    _watch.letGo();
+    _window.reset();
 }
 
 Point GlWindow::size() const
@@ -149,7 +169,11 @@ bool GlWindow::isMinimized() const
 
 void GlWindow::present()
 {
-    SDL_GL_SwapWindow(_window.get());
+    // Drawing asks the display for the window's size, and when the display has gone since the last read, the
+    // connection is left broken without a word to Xlib. Handed such a connection, the software renderer's
+    // swap spins for half a minute or more before it returns.
+    if (!_watch.probe())
+        SDL_GL_SwapWindow(_window.get());
 }
 
 void GlWindow::replaceContext()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/gpu/gl/Compositor.h"
+#include "platform/stage/x11/WindowWatch.h"
 
 #include <optional>
 
@@ -17,11 +18,14 @@ public:
     /// An `Error` that names the cause if there is no display or no GL.
     GlWindow(const std::string& title, Mode mode);
     GlWindow(const GlWindow&) = delete;
+    ~GlWindow();
 
     /// In the units of mouse positions, and in pixels; they differ on a high-density display.
     Point size() const;
     Point pixelSize() const;
     bool isMinimized() const;
+    /// Whether another program destroyed the window, or the display went away. Nothing is shown then.
+    bool isLost() const { return _watch.isLost(); }
 
     Compositor& compositor() { return *_compositor; }
     /// Shows what has been drawn.
@@ -34,11 +38,15 @@ private:
     struct Video {
         explicit Video(Mode mode);
         ~Video();
+        /// False once the display has gone, which nothing may reach any more.
+        bool canQuit = true;
     };
 
     void createContext();
 
     Video _video;
+    /// Outlives the window, whose destruction makes errors of its own when it is lost.
+    WindowWatch _watch;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> _window;
     std::unique_ptr<void, void (*)(void*)> _context;
     std::optional<Compositor> _compositor;
