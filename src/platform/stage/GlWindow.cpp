@@ -169,10 +169,7 @@ bool GlWindow::isMinimized() const
 
 void GlWindow::present()
 {
-    // Drawing asks the display for the window's size, and when the display has gone since the last read, the
-    // connection is left broken without a word to Xlib. Handed such a connection, the software renderer's
-    // swap spins for half a minute or more before it returns.
-    if (!_watch.probe())
+    if (!isLost())
         SDL_GL_SwapWindow(_window.get());
 }
 

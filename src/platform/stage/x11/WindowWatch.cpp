@@ -3,6 +3,9 @@
 #include <SDL_syswm.h>
 #include <atomic>
 #include <csignal>
+#include <cstdint>
+#include <dlfcn.h>
+#include <xcb/xcb.h>
 
 namespace dve {
 
@@ -56,6 +59,26 @@ void onIOErrorExit(Display*, void*)
 
 } // namespace
 
+} // namespace dve
+
+/// The software renderer shows a frame in requests of the connection's largest size, which a connection that
+/// has failed gives as 0: the renderer then spins in the swap, for half a minute or more, making empty
+/// requests. A display that goes away while a frame is drawn fails the connection there, without a word to
+/// Xlib, however closely the host looks before the swap. A failed connection sends nothing whatever the size,
+/// so it is given the protocol's own largest here, and the swap returns; the next read of the display tells
+/// Xlib, and the watch. This definition stands in for the library's, which it calls for every connection that
+/// works.
+extern "C" std::uint32_t xcb_get_maximum_request_length(xcb_connection_t* connection)
+{
+    using Measure = std::uint32_t (*)(xcb_connection_t*);
+    static const auto measure = reinterpret_cast<Measure>(dlsym(RTLD_NEXT, "xcb_get_maximum_request_length"));
+    constexpr std::uint32_t protocolsLargest = 65535;
+    const std::uint32_t largest = measure(connection);
+    return largest != 0 ? largest : protocolsLargest;
+}
+
+namespace dve {
+
 WindowWatch::WindowWatch()
 {
     // A write to a display that has gone would end the process by a signal before Xlib could tell. It stays
@@ -107,13 +130,6 @@ void WindowWatch::letGo()
 bool WindowWatch::isLost() const
 {
     return watched.isLost;
-}
-
-bool WindowWatch::probe()
-{
-    if (watched.display && !watched.isDisplayLost)
-        XPending(watched.display);
-    return isLost();
 }
 
 bool WindowWatch::isDisplayLost() const

@@ -25,9 +25,6 @@ public:
     void letGo();
     /// Whether the window or its display has gone; nothing more can be shown then.
     bool isLost() const;
-    /// The same, reading from the display first: a call that hands the display's connection to another
-    /// library, which would not tell Xlib that it is broken, asks first.
-    bool probe();
     /// Whether it was the display that went away: nothing reaches it any more.
     bool isDisplayLost() const;
 };
