@@ -1076,9 +1076,19 @@ TEST_F(LocalStoreTest, AKillWhileStoringLeavesTheOldOrTheNewScore)
                 store.flush();
             }
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(2 + round * 3));
+        // However slow the machine, each round's writer has saved once before it is killed, at a later moment
+        // of its next saves in each round.
+        const bool saved = eventually([&] {
+            return parseJson(folder.read("data/Scores.json"))
+                       .as<DynamicObject>()
+                       ->getMember("Best")
+                       .toNumber() > best;
+        });
+        if (saved)
+            std::this_thread::sleep_for(std::chrono::milliseconds(round * 3));
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);
+        ASSERT_TRUE(saved) << "after round " << round;
 
         const Value stored = reopen().get("Best");
         ASSERT_TRUE(stored.isNumber()) << "after round " << round;
