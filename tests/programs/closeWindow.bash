@@ -2,13 +2,35 @@
 # manager, and closing the window as a player does. The test keeps the processes that must live on in the array
 # pids.
 
-# on_virtual_display WxH COMMAND...: runs the command on a virtual display of its own. A display that resets when
-# its last client leaves refuses whoever connects during the reset, and the tests' short-lived probes (xdotool,
-# xprop) come and go while the game and the window manager connect: so it never resets.
+# on_virtual_display WxH COMMAND...: runs the command on a virtual display of its own, whose server's process is
+# VIRTUAL_DISPLAY_SERVER. The server takes the first display number that is free, which no other test can take at
+# the same moment, and names it once it takes clients. A display that resets when its last client leaves refuses
+# whoever connects during the reset, and the tests' short-lived probes (xdotool, xprop) come and go while the game
+# and the window manager connect: so it never resets.
 on_virtual_display() {
-    local size=$1
+    local size=$1 place number server status=0 cookie
     shift
-    ON_VIRTUAL_DISPLAY=1 xvfb-run -a -s "-screen 0 ${size}x24 -noreset" "$@"
+    place=$(mktemp -d)
+    cookie=$(mcookie)
+    # The server takes every key in its file, whatever display it names; a client takes its own display's.
+    xauth -q -f "$place/keys" add :0 . "$cookie" 2>/dev/null
+    exec {announced}< <(exec Xvfb -displayfd 1 -screen 0 "${size}x24" -noreset -nolisten tcp -auth "$place/keys" \
+        2>"$place/server.log")
+    server=$!
+    if ! read -r -t 60 number <&"$announced"; then
+        echo "The virtual display did not start:" >&2
+        cat "$place/server.log" >&2
+        kill "$server" 2>/dev/null
+        rm -rf "$place"
+        return 1
+    fi
+    exec {announced}<&-
+    xauth -q -f "$place/keys" add ":$number" . "$cookie"
+    ON_VIRTUAL_DISPLAY=1 VIRTUAL_DISPLAY_SERVER=$server DISPLAY=:$number XAUTHORITY=$place/keys "$@" || status=$?
+    kill "$server" 2>/dev/null
+    wait "$server" 2>/dev/null
+    rm -rf "$place"
+    return "$status"
 }
 
 # eventually COMMAND...: repeats a command until it succeeds; a loaded machine may take long. It gives up when
@@ -85,26 +107,12 @@ start_window_manager() {
     eventually is_settled
 }
 
-# close_as_a_player WINDOW GAME: closes the window with the manager's own key, or where none runs, with the
-# message that a manager would send; then the game must end well.
+# close_as_a_player WINDOW GAME: closes the window through its manager, or where none runs, with the message that a
+# manager would send; then the game must end well.
 close_as_a_player() {
-    local window=$1 game=$2
-    if is_managed; then
-        # Under a heavy load the manager now and then lets the key go by, and the game plays on as if nothing
-        # was pressed: the key is pressed again, at most three times, while the game's window stays open.
-        local tries wait_until
-        for ((tries = 0; tries < 3; tries++)); do
-            xdotool windowactivate --sync "$window" key alt+F4 || ((tries > 0))
-            wait_until=$((SECONDS + 10))
-            while kill -0 "$game" 2>/dev/null && xwininfo -id "$window" >/dev/null 2>&1 &&
-                ((SECONDS < wait_until)); do
-                sleep 0.2
-            done
-            { kill -0 "$game" && xwininfo -id "$window"; } >/dev/null 2>&1 || break
-        done
-    else
-        python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window"
-    fi
+    local window=$1 game=$2 through=()
+    is_managed && through=(--by-the-manager)
+    python3 "$(dirname "${BASH_SOURCE[0]}")/closeWindow.py" "$window" "${through[@]}"
     ends_well "$window" "$game" "its window was closed"
 }
 

@@ -63,8 +63,7 @@ fi
 if [[ $loss == destroyed ]]; then
     xdotool windowclose "$window"
 else
-    read -r server <"/tmp/.X${DISPLAY#:}-lock"
-    kill "$server"
+    kill "$VIRTUAL_DISPLAY_SERVER"
 fi
 [[ $folder == released ]] && kill "$holder"
 # Nothing but the start's wait for the folder, of 5 seconds, stands between the loss and the end: a game that takes
