@@ -677,30 +677,43 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
     const fs::path file = data / "Scores.json";
     const std::string waiting =
         "Saving " + file.string() + ": waiting for another program to let go of its folder";
-    for (const bool letsGo : {true, false}) {
-        SCOPED_TRACE(letsGo ? "lets go" : "holds on");
+    // The other program lets go long before the end would say that it waits, or once the end has said it, or
+    // holds on for longer than the end waits for it, though not for as long as the end may take.
+    enum class Other { letsGoSoon, letsGoOnceTold, holdsOn };
+    for (const Other other : {Other::letsGoSoon, Other::letsGoOnceTold, Other::holdsOn}) {
+        const bool letsGo = other != Other::holdsOn;
+        SCOPED_TRACE(other == Other::letsGoSoon ? "lets go soon" : letsGo ? "lets go once told" : "holds on");
         folder.write("data/Scores.json", R"({"Best": 1})");
         LocalStore& store = reopen();
-        // The other program lets go once the end has said that it waits, or holds on for longer than the end
-        // waits for it, though not for as long as the end may take.
-        FolderLock held(data, letsGo ? std::chrono::milliseconds::max() : std::chrono::seconds(30));
+        FolderLock held(data, other == Other::letsGoSoon ? std::chrono::milliseconds(200)
+                              : letsGo                   ? std::chrono::milliseconds::max()
+                                                         : std::chrono::seconds(30));
         auto& sink = Diagnostics::instance().sink;
         const auto rigs = sink;
         sink = [&](const std::string& message) {
             rigs(message);
-            if (letsGo && message == waiting)
+            if (other == Other::letsGoOnceTold && message == waiting)
                 held.letGo();
         };
         const ScopeExit restoring([&] { sink = rigs; });
         store.set("Best", 2);
         store.save();
-        store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
-                            .folderGiveUp = std::chrono::seconds(1),
-                            .giveUp = std::chrono::seconds(60)});
+        if (other == Other::letsGoSoon)
+            store.finishOrName({.sayAfter = std::chrono::seconds(30),
+                                .folderGiveUp = std::chrono::seconds(60),
+                                .giveUp = std::chrono::seconds(60)});
+        else
+            store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                                .folderGiveUp = std::chrono::seconds(1),
+                                .giveUp = std::chrono::seconds(60)});
         held.keep();
         EXPECT_FALSE(store.isSaving());
         if (letsGo) {
-            EXPECT_THAT(takeReports(), ElementsAre(waiting));
+            // A short wait is no news.
+            if (other == Other::letsGoSoon)
+                EXPECT_THAT(takeReports(), IsEmpty());
+            else
+                EXPECT_THAT(takeReports(), ElementsAre(waiting));
             EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
             continue;
         }
