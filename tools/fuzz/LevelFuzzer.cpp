@@ -14,15 +14,23 @@
 // (the byte's remainder by 3). A file of another kind is turned away as the game turns it away. A crash, a
 // hang, a sanitizer's report, an exception that escapes the level manager or the template manager, or one of
 // another kind than the engine's errors from the globals' reading, is a finding; what the engine logs is not.
+//
+// So is building the other groups when it makes more groups than twice those that the file holds: each is
+// built once at most, and only a group that names itself through others is built a second time, inside its
+// own build. The groups are counted as the engine leaves them, so this needs no clock. libFuzzer looks at its
+// clock only every half of its timeout and a second (6 s for 10), so a run of up to 16 s may go unreported
+// there, and a chain of 150 groups built again from each of its links takes 7 to 14 s.
 
 #include "Finding.h"
 #include "engine/DVE.h"
 #include "engine/core/levels/LevelEvent.h"
 #include "engine/core/levels/LevelManager.h"
 #include "engine/core/levels/TemplateManager.h"
+#include "engine/core/objects/DVGroup.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/resource/XMLResource.h"
 #include "engine/serialization/Serializer.h"
+#include "foundation/Scope.h"
 #include "game/screens/BasicG2DGameScreen.h"
 #include "platform/stage/Diagnostics.h"
 #include "support/EngineRig.h"
@@ -60,6 +68,23 @@ constexpr std::string_view level =
 /// memory, and bound the wait for a level that never completes.
 constexpr int framesToWait = 500;
 
+/// The groups inside the group, at any depth.
+int groupsIn(const DVGroup& holder)
+{
+    int count = 0;
+    std::vector<const DVGroup*> next{&holder};
+    while (!next.empty()) {
+        const DVGroup& group = *next.back();
+        next.pop_back();
+        for (int item = 0; item < group.length(); ++item)
+            if (const auto* inner = dynamic_cast<const DVGroup*>(group.getItem(item))) {
+                ++count;
+                next.push_back(inner);
+            }
+    }
+    return count;
+}
+
 /// One input, on an engine of its own, as the game starts on its stage.
 class Run {
 public:
@@ -82,6 +107,8 @@ private:
     static Ref<XMLResource> levelResource();
     /// The group and those that it names, and those that they name, as the level file gives them.
     std::unordered_set<std::string> groupsBuiltWith(const std::string& group) const;
+    /// Builds the group, and counts the groups that its build makes.
+    void build(const std::string& group);
 
     test::EngineRig rig{test::EngineRig::Configuration::Development};
     Ref<SceneViewG2D> _view;
@@ -92,6 +119,9 @@ private:
     XmlNode _levelFile;
     /// Each group of the level file, with the groups that it names.
     std::map<std::string, std::vector<std::string>> _namedBy;
+    /// What building the other groups may make, and has made.
+    int _groupsAllowed = 0;
+    int _groupsBuilt = 0;
 };
 
 void Run::waitFor(const bool& ended)
@@ -198,7 +228,9 @@ void Run::buildOtherGroups()
 {
     std::vector<std::string> groups;
     std::unordered_set<std::string> named;
-    for (const XmlNode& group : _levelFile.children("group")) {
+    const std::vector<XmlNode> elements = _levelFile.children("group");
+    _groupsAllowed = 2 * static_cast<int>(elements.size());
+    for (const XmlNode& group : elements) {
         const std::string name = group.attribute("name");
         if (_namedBy.contains(name))
             continue;
@@ -220,11 +252,30 @@ void Run::buildOtherGroups()
             if (std::ranges::any_of(with, [&](const std::string& one) { return built.contains(one); }))
                 continue;
             built.merge(with);
-            DVE::templateManager().instantiateGroup(group);
+            build(group);
         }
     } catch (const std::exception& error) {
         finding(fmt::format("Building a group raised an exception: {}", error.what()));
     }
+}
+
+void Run::build(const std::string& group)
+{
+    // Each group that a build makes goes into the group that is current, failed or not; so one of the
+    // fuzzer's own holds what this build makes, and what no earlier build made.
+    const Ref<DVGroup> holder = makeRef<DVGroup>();
+    holder->initialize();
+    const Ref<DVGroup> outer = DVE::currentGroup();
+    {
+        DVE::setCurrentGroup(holder.get());
+        const ScopeExit restore([&] { DVE::setCurrentGroup(outer.get()); });
+        DVE::templateManager().instantiateGroup(group);
+    }
+    _groupsBuilt += groupsIn(*holder);
+    if (_groupsBuilt > _groupsAllowed)
+        finding(fmt::format("Building the other groups made {} groups by the end of {}, where the level file "
+                            "holds {}: some were built more than once.",
+                            _groupsBuilt, group, _groupsAllowed / 2));
 }
 
 } // namespace

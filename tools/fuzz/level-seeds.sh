@@ -3,9 +3,11 @@
 # file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of
 # one entity each, a level for each kind of fault that is named where it is written, and XML of the other kinds in
 # the place of each: the other two files and a bitmap font, as they are, as Python's xml.etree writes them again,
-# and as xmllint lays them out; and a level whose other groups form a chain of 150, each naming the next, listed
-# from its tail to its head. Each seed's first byte chooses
-# the file that it stands for: 0 the globals descriptor, 1 the level descriptor, 2 the level file.
+# and as xmllint lays them out; a level whose other groups form a chain of 150, each naming the next, listed from
+# its tail to its head; and one whose groups form a ladder of 12 rungs of two, each naming both of the next rung,
+# which is refused at the first group that two others name, and would cost some 8,000 builds of a group were each
+# path down it built. Each seed's first byte chooses the file that it stands for: 0 the globals descriptor,
+# 1 the level descriptor, 2 the level file.
 set -euo pipefail
 folder=${1:-corpus/level}
 writer=${2:-build/fuzz/bin/quillmoor-write-level}
@@ -48,6 +50,18 @@ for number in reversed(range(150)):
     if number < 149:
         tree.SubElement(link, "groupReference", name=f"L{number + 1}")
 tree.ElementTree(chain).write(f"{work}/chain.dvelevel", encoding="utf-8")
+# The ladder, each group with the small entity too.
+ladder = tree.Element("things", version="1")
+ladder.extend([view, scene, sceneEntity, tree.Element("group", name="SceneEntities"), box])
+rungs = 12
+for number in range(-1, rungs):
+    for side in ("a", "b") if number >= 0 else ("",):
+        rung = tree.SubElement(ladder, "group", name=f"R{number}{side}" if number >= 0 else "Ladder")
+        tree.SubElement(rung, "objectReference", name="Box")
+        if number + 1 < rungs:
+            for below in ("a", "b"):
+                tree.SubElement(rung, "groupReference", name=f"R{number + 1}{below}")
+tree.ElementTree(ladder).write(f"{work}/ladder.dvelevel", encoding="utf-8")
 # A level for each kind of fault that the readers name where it is written, each in an entity of its own.
 spatial = "com.dorvik.rendering2D.SimpleSpatialComponent"
 faults = {
