@@ -76,6 +76,7 @@ JsonMembers storedMembers(const Bytes* bytes)
 /// The members with the changes in place of theirs, and those that they lack after them.
 std::string spliced(JsonMembers members, const JsonMembers& changes)
 {
+    SideThread::require("merges a store with its file");
     // No member moves, and no name that the places see.
     members.reserve(members.size() + changes.size());
     std::unordered_map<std::string_view, std::size_t> places;
@@ -147,6 +148,7 @@ struct LocalStore::FileChanges {
     FileChanges() = default;
     FileChanges(const JsonMembers& before, const JsonMembers& after)
     {
+        SideThread::require("compares a store's file with what it held");
         std::unordered_map<std::string_view, std::string_view> old;
         for (const auto& [key, text] : before)
             old.emplace(key, text);
