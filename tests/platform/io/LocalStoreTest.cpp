@@ -924,6 +924,48 @@ TEST_F(LocalStoreTest, TheEndNamesTheKeysWhoseNewValuesTheFileLacks)
     }
 }
 
+/// What the end gives up while another program holds the folder is named against the file: nothing, when the
+/// program stored again what the file holds, and the first ten keys of many with the number of the others.
+TEST_F(LocalStoreTest, TheEndNamesAgainstTheFileWhatASaveThatItGivesUpLoses)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    struct Row {
+        const char* name;
+        int keys;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"stored back as the file holds it", 0,
+         "Saving {}: The program ended while another program held its folder. The file holds all that was "
+         "stored already."},
+        {"twelve keys", 12,
+         "Cannot write {}: The program ended while another program held its folder. The new values of Key1, "
+         "Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9, Key10 and 2 more keys are lost."},
+    };
+    for (const auto& [name, keys, said] : rows) {
+        SCOPED_TRACE(name);
+        folder.write("data/Scores.json", R"({"Best": 1})");
+        LocalStore& store = reopen();
+        FolderLock held(data);
+        store.set("Best", 2);
+        store.save();
+        store.set("Best", 1);
+        for (int key = 1; key <= keys; ++key)
+            store.set(Name(fmt::format("Key{}", key)), key);
+        store.save();
+        store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                            .folderGiveUp = std::chrono::seconds(1),
+                            .giveUp = std::chrono::seconds(60)});
+        EXPECT_THAT(takeReports(), ElementsAre("Saving " + file.string() +
+                                                   ": waiting for another program to let go of its folder",
+                                               fmt::format(fmt::runtime(said), file.string())));
+        held.letGo();
+        EXPECT_EQ(lackedBy(file, store).size(), static_cast<std::size_t>(keys));
+        EXPECT_TRUE(store.flush());
+    }
+}
+
 /// A script that rewrites the store in place, as it may under the folder's lock: it empties the file, holds
 /// it so for a while, then writes it whole.
 TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
