@@ -129,6 +129,40 @@ TEST_F(RulesComponentTest, TriggersThatCauseEachOtherAreCutOffEvenWhenTheyBranch
     }
 }
 
+TEST_F(RulesComponentTest, AFailingExpressionEndsItsComponentsStepAndIsSaidOnceWhereItIsWritten)
+{
+    const std::string fails = assign("@Data.x", "Self.Nope.x");
+    const auto call = [](std::string_view path, std::string_view args = "") {
+        return item("MethodInvoker", field("methodReference", path) + field("args", args));
+    };
+    const std::string expressionCondition =
+        field("_", asField("data", item("PropertyConditionData", field("inputType", "ExpressionReference") +
+                                                                     field("toExpProperty", "Self.Nope.x") +
+                                                                     field("conditionalOperand", "true"))));
+    // What the fault is in, and what would run after it in two ticks. A rule that a step sets off ends that
+    // step too: the state that it entered is not entered again.
+    const std::pair<std::string, const char*> cases[] = {
+        {rule("", fails + persistentProbe("after")), "later later"},
+        {rule("", call("@Data.hasOwnProperty", item("ExpressionReference", "Self.Nope.x")) +
+                      persistentProbe("after")),
+         "later later"},
+        {component("TriggerComponent", "Inner", field("actions", fails)) +
+             rule("", call("@Inner.execute") + persistentProbe("after")),
+         "later later"},
+        {machine("A", "<A/><B/>") + logicMap("@State", typed("B", "Array", fails)) +
+             rule("", assign("@State.currentState", "'B'") + persistentProbe("after")),
+         "later after later"},
+        {rule(expressionCondition, persistentProbe("after"), persistentProbe("otherwise")), "later later"},
+    };
+    for (const auto& [components, expected] : cases) {
+        buildSubject(components +
+                     component("RulesComponent", "Later", field("actionsList", persistentProbe("later"))));
+        EXPECT_EQ(traceOfTicks(2), expected) << components;
+        expectProblems(
+            R"(entity Subject: Run-time error in "Self.Nope.x": Cannot access property x of undefined.)");
+    }
+}
+
 TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
 {
     const auto actions = constructible(classOf<IAction>(), {"com."});
