@@ -139,19 +139,22 @@ TEST_F(RulesComponentTest, AFailingExpressionEndsItsComponentsStepAndIsSaidOnceW
         field("_", asField("data", item("PropertyConditionData", field("inputType", "ExpressionReference") +
                                                                      field("toExpProperty", "Self.Nope.x") +
                                                                      field("conditionalOperand", "true"))));
-    // What the fault is in, and what would run after it in two ticks. A rule that a step sets off ends that
-    // step too: the state that it entered is not entered again.
+    // What the fault is in, and what runs in two ticks. A rule that a step sets off ends that step too. The
+    // edge that a list ran for has been taken, so its one-time actions wait for the next edge, and its
+    // persistent actions run from the next tick on.
     const std::pair<std::string, const char*> cases[] = {
-        {rule("", fails + persistentProbe("after")), "later later"},
+        {rule("", probe("before") + fails + persistentProbe("after")), "before later after later"},
+        {rule(when("@Data.on", "=", "1"), probe("after"), probe("before") + fails + persistentProbe("after")),
+         "before later after later"},
         {rule("", call("@Data.hasOwnProperty", item("ExpressionReference", "Self.Nope.x")) +
                       persistentProbe("after")),
-         "later later"},
+         "later after later"},
         {component("TriggerComponent", "Inner", field("actions", fails)) +
              rule("", call("@Inner.execute") + persistentProbe("after")),
-         "later later"},
-        {machine("A", "<A/><B/>") + logicMap("@State", typed("B", "Array", fails)) +
-             rule("", assign("@State.currentState", "'B'") + persistentProbe("after")),
          "later after later"},
+        {machine("A", "<A/><B/>") + logicMap("@State", typed("B", "Array", probe("entered") + fails)) +
+             rule("", assign("@State.currentState", "'B'") + persistentProbe("after")),
+         "entered later after later"},
         {rule(expressionCondition, persistentProbe("after"), persistentProbe("otherwise")), "later later"},
     };
     for (const auto& [components, expected] : cases) {
