@@ -69,16 +69,18 @@ void RulesComponent::onTick(double)
 void RulesComponent::execute()
 {
     const Ref<Object> keepAlive = this;
+    // The edge is taken before its list runs: a fault in the list ends the step, and the next step is not
+    // taken for that edge again.
     if (conditionsHold()) {
         stopList(_otherwiseActionsList);
-        runList(_actionsList, _initialRun);
-        _initialRun = false;
         _initialStop = true;
+        runList(_actionsList, std::exchange(_initialRun, false));
     } else {
-        runList(_otherwiseActionsList, _initialStop);
-        if (std::exchange(_initialStop, false))
-            stopList(_actionsList);
+        const bool firstStop = std::exchange(_initialStop, false);
         _initialRun = true;
+        runList(_otherwiseActionsList, firstStop);
+        if (firstStop)
+            stopList(_actionsList);
     }
 }
 

@@ -280,13 +280,13 @@ EOF
 # The tour that the checks below play.
 sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
 # An expression that fails as the game runs is named once, in both builds, where it is written, though it fails
-# each time that it runs; it ends only the driver's run, which stops at any error that escapes a frame.
+# each time that it runs, and the tour plays on.
 for dev in "" --dev; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     sed -i 's/setPoint(-Self.Properties.speed , -45 )/setPoint(-Self.Nope.speed , -45 )/' "$level"
     fault="$level, line $(grep -n -m 1 -F 'Self.Nope.speed' "$level" | cut -d : -f 1), entity YetiOb: Run-time error in \
 \"setPoint(-Self.Nope.speed , -45 )\": Cannot access property speed of undefined."
-    check "$([[ -n $dev ]] && echo ok || echo 1)" "$fault" "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/tour.drive"
+    check ok "$fault" "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/tour.drive"
     [[ $(grep -c -F "$fault" "$work/err") == 1 ]] ||
         { echo "With a failing expression ${dev:+and $dev }the game did not name it once:" && cat "$work/err" &&
             failures=$((failures + 1)); }

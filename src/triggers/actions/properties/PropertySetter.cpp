@@ -65,6 +65,9 @@ void PropertySetter::write(IEntity& target, const Value& value) const
         if (!property)
             throw ReferenceError("There is no property to set.");
         target.setProperty(property, converted(value));
+    } catch (const ReportedError&) {
+        // A rule that the write set off has failed, and said where.
+        throw;
     } catch (const Error& error) {
         Logger::error(this, "execute", "PropertySetter on component [{}] and entity ({}) Failed: {}",
                       componentName, target.name(), error.what());
