@@ -227,6 +227,18 @@ INSTANTIATE_TEST_SUITE_P(
             "empty.dvelevel", fontText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."}));
 
+/// Ends a component and gives the entity a state machine M, whose one state A leads to the target while the
+/// property is 0.
+std::string machineWith(std::string_view target, std::string_view property = "@D.stoke")
+{
+    return fmt::format(
+        "</component><component name='M' type='{0}FSMComponent'><stateMachine type='{0}Machine'>"
+        "<states><A type='{0}BasicState'><transitions><_ type='{0}PropertyTransition'>"
+        "<targetState>{1}</targetState><property>{2}</property><value>0</value></_>"
+        "</transitions></A></states></stateMachine>",
+        "com.dorvik.components.stateMachine.", target, property);
+}
+
 struct LevelFault {
     /// Within an entity's component, on the sixth line of the level file.
     std::string fault;
@@ -305,7 +317,43 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{"",
                    "line 3, group Scene: objectRef is left out: a group holds only objectReference and "
                    "groupReference entries",
-                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"}));
+                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"},
+        LevelFault{"<friend nameReference='Nobody'/>",
+                   "line 6, entity Score: the field friend is left out: no entity is named Nobody"},
+        LevelFault{"<data componentReference='Nobody' componentName='D'/>",
+                   "line 6, entity Score: the field data is left out: no entity is named Nobody"},
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("B"),
+                   "line 6, entity Score: the transition from A is never taken: the state machine M has no "
+                   "state B, only A"},
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("A", "@D.stok"),
+                   "line 6, entity Score: the transition from A to A is never taken: the path @D.stok leads "
+                   "nowhere, as the component D has no member stok"},
+        LevelFault{
+            "<stoke type='int'>1</stoke>" + machineWith("A", "#Nobody.D.stoke"),
+            "line 6, entity Score: the transition from A to A is never taken: the path #Nobody.D.stoke "
+            "leads nowhere, as no entity is named Nobody"}));
+
+/// What a level's first group names, its second brings: it is no fault.
+TEST_F(ShellTest, WhatALaterGroupOfTheLevelBringsIsNoFault)
+{
+    assets.serve("levels/LevelsDescriptor.xml", "<levels><level><file filename='empty.dvelevel'/><group "
+                                                "name='First'/><group name='Second'/></level></levels>");
+    assets.serve("empty.dvelevel",
+                 "<things><sceneView name='defaultSceneView'/>"
+                 "<group name='First'><objectReference name='Score'/></group>"
+                 "<group name='Second'><objectReference name='Later'/></group>"
+                 "<entity name='Score'><component name='D' type='com.dorvik.engine.components.DataComponent'>"
+                 "<stoke type='int'>1</stoke><friend nameReference='Later'/>" +
+                     machineWith("A", "#Later.D.stoke") +
+                     "</component></entity>"
+                     "<entity name='Later'><component name='D' "
+                     "type='com.dorvik.engine.components.DataComponent'><stoke type='int'>0</stoke>"
+                     "</component></entity></things>");
+    start();
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
+    EXPECT_EQ(DVE::lookupEntity("Score")->getProperty(makeRef<PropertyReference>("@D.friend")),
+              Value(DVE::lookupEntity("Later")));
+}
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

@@ -252,13 +252,14 @@ levels/LevelsDescriptor.xml|levels/level0.dvelevel
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
-# What a modder breaks in the level is named once, in both builds, by the file's whole path, the line, the entity and
-# the place in the expression. The game cannot tell what it can do without, so it ends naming the file.
+# What a modder breaks in the level, where it is first written, is named once, in both builds, by the file's whole
+# path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
+# naming the file.
 level=$work/assets/levels/level0.dvelevel
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-        sed -i "s#$from#$to#" "$level"
+        sed -i "0,\#$from#s##$to#" "$level"
         fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
         check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
         [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
@@ -275,6 +276,10 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 <source type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</source>|<sourc type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</sourc>|entity ScoreLabel: the field sourc is left out: com.dorvik.triggers.actions.PropertySetter has no field of that name
 <objectReference name="BGSKY" />|<objectReference name="BGSKYE" />|group SceneEntities: BGSKYE is left out: no entity or template is named so
 <group name="SceneEntities">|<group name="SceneEntities"><groupReference name="Nope"/>|group SceneEntities: the group SceneEntities cannot be built: no group is named Nope
+GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the transition from GAME_RUNNING is never taken: the state machine GameStateMachine has no state GAME_OVR, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
+StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
+StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity is named NoSuchThing
+componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene
 EOF
 
 # The tour that the checks below play.

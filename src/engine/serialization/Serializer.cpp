@@ -89,8 +89,27 @@ void Serializer::resolveReferences()
 
 void Serializer::reportMissingReferences()
 {
+    if (isBuilding())
+        return;
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
+    for (const PathCheck& check : std::exchange(_pathChecks, {})) {
+        const Ref<IEntity> from = check.from.lock();
+        if (!from || from->destroyed())
+            continue;
+        if (const std::string fault = check.path->faultFrom(*from);
+            !fault.empty() && check.path->noteFaultSaid())
+            reportFault(check.path->place(), fmt::format("{}: the path {} leads nowhere, as {}", check.what,
+                                                         check.path->property(), fault));
+    }
+}
+
+void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what)
+{
+    if (!path || !path->place())
+        return;
+    _pathChecks.push_back({&from, path, std::move(what)});
+    reportMissingReferences();
 }
 
 void Serializer::reportFault(const XmlNode& place, std::string_view what)

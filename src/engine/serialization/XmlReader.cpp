@@ -4,6 +4,7 @@
 #include "engine/core/OrderedArray.h"
 #include "engine/debug/Logger.h"
 #include "engine/resource/ResourceManager.h"
+#include "engine/serialization/IFieldPlaces.h"
 #include "engine/serialization/ReferenceNote.h"
 #include "engine/serialization/TypeUtility.h"
 #include "foundation/Strings.h"
@@ -137,6 +138,8 @@ void XmlReader::readObject(Object& object, const XmlNode& element)
         const Member* declaration = field.declaration();
         readField(field, firstNonEmpty(child.attribute("type"),
                                        (declaration ? declaration->type() : Class::string()).name()));
+        if (auto* places = dynamic_cast<IFieldPlaces*>(&object))
+            places->fieldRead(field.name, child);
     }
 }
 

@@ -129,7 +129,8 @@ TEST_F(SerializerTest, ABadFieldIsNamedWhereItIsAndItsSiblingsAreStillRead)
         {"<count>many</count>", "the field count holds 'many', which is no number, so it is taken as 0"},
         {"<speed>fast</speed>", "the field speed holds 'fast', which is no number, so it is taken as NaN"},
         {"<data componentName='Nope'/>",
-         "[data] on entity '' -  Couldn't find component on same entity named 'Nope'"},
+         "line 1, an entity without a name: the field data is left out: its entity has no component named "
+         "Nope"},
     };
     for (const auto& [xml, problem] : cases) {
         EXPECT_EQ(get(buildWidget(std::string(xml) + "<speed>7</speed>"), "@W.speed"), Value(7)) << xml;
@@ -199,7 +200,12 @@ TEST_F(SerializerTest, AFaultIsNamedOnceWhereItIsAndWhatReliesOnWhatItLeftOutIsN
     // What refers to a component that the entity never had is still reported.
     expectProblems("line 3, template Box: the component Shape is left out: no class is named no.such.Shape",
                    R"(line 8, entity Label: Syntax error in "1 +* 2" at character 4 ("*"): unexpected token)",
-                   "Couldn't find named component 'Box1'");
+                   "line 11, entity Reader: the field other is left out: Box1 has no component named Other");
+    // Nor is what a path reaches through it, read however often.
+    const Ref<IEntity> reader = DVE::lookupEntity("Reader");
+    for (const char* path : {"#Label.D.at", "#Box1.Shape.x", "#Box1.Other.x"})
+        EXPECT_TRUE(get(reader, path).isNone()) << path;
+    expectProblems("Could not find component 'Other' on named entity 'Box1'");
 }
 
 TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
@@ -264,7 +270,7 @@ TEST_F(SerializerTest, AMissingResourceIsReportedOnceForAllTheFieldsThatNameIt)
 TEST_F(SerializerTest, ReferencesResolveWhenTheirTargetIsBuiltEvenInsideTypedLists)
 {
     const auto early = buildWidget("<peers><_ nameReference='Late'/></peers>");
-    expectProblems("Couldn't resolve reference to named entity 'Late'");
+    expectProblems("line 1, an entity without a name: the field 0 is left out: no entity is named Late");
     const auto late = build("<entity name='Late'/>");
     expectProblems("After failure, was able to resolve reference to named entity 'Late'");
     EXPECT_EQ(get(early, "@W.peers.0"), Value(late));

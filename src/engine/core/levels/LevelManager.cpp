@@ -140,9 +140,14 @@ void LevelManager::completeLevel(const std::vector<std::string>& groups)
     // A listener, or an entity being built, may ask for another level.
     const Ref<LevelRequest> request = _request;
     send(LevelEvent::LEVEL_PRE_LOAD_EVENT, _currentLevel);
-    for (const std::string& group : groups)
-        if (_request == request)
-            loadGroup(group);
+    {
+        // A group may name what a later group brings.
+        const auto building = Serializer::instance().building();
+        for (const std::string& group : groups)
+            if (_request == request)
+                loadGroup(group);
+    }
+    Serializer::instance().reportMissingReferences();
     if (_request == request)
         send(LevelEvent::LEVEL_LOADED_EVENT, _currentLevel);
 }
