@@ -253,12 +253,13 @@ levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
 # What a modder breaks in the level is named once, in both builds, by the file's whole path, the line, the entity and
-# the place in the expression. The game cannot tell what it can do without, so it ends naming the file.
+# the place in the expression. The game cannot tell what it can do without, so it ends naming the file. Only the first
+# line that holds FROM is changed.
 level=$work/assets/levels/level0.dvelevel
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-        sed -i "s#$from#$to#" "$level"
+        sed -i "0,\#$from#s##$to#" "$level"
         fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
         check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
         [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
@@ -275,6 +276,9 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 <source type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</source>|<sourc type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</sourc>|entity ScoreLabel: the field sourc is left out: com.dorvik.triggers.actions.PropertySetter has no field of that name
 <objectReference name="BGSKY" />|<objectReference name="BGSKYE" />|group SceneEntities: BGSKYE is left out: no entity or template is named so
 <group name="SceneEntities">|<group name="SceneEntities"><groupReference name="Nope"/>|group SceneEntities: the group SceneEntities cannot be built: no group is named Nope
+<repeatCount>1</repeatCount>|<repeatCount>one</repeatCount>|entity SnowballThrowButton: the field repeatCount is left out: it holds 'one', which is no number
+<inputType>PropertyReference</inputType>|<inputType>Expression</inputType>|entity GlobalGameState: the field inputType is left out: it holds 'Expression', which is none of 'PropertyReference' and 'ExpressionReference'
+<conditionalOperand>&gt;</conditionalOperand>|<conditionalOperand>=></conditionalOperand>|entity GlobalGameState: the field conditionalOperand is left out: it holds '=>', which is none of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'
 EOF
 
 # The tour that the checks below play.
