@@ -280,6 +280,9 @@ GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the trans
 StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
 StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity is named NoSuchThing
 componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene
+<repeatCount>1</repeatCount>|<repeatCount>one</repeatCount>|entity SnowballThrowButton: the field repeatCount is left out: it holds 'one', which is no number
+<inputType>PropertyReference</inputType>|<inputType>Expression</inputType>|entity GlobalGameState: the field inputType is left out: it holds 'Expression', which is none of 'PropertyReference' and 'ExpressionReference'
+<conditionalOperand>&gt;</conditionalOperand>|<conditionalOperand>=></conditionalOperand>|entity GlobalGameState: the field conditionalOperand is left out: it holds '=>', which is none of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'
 EOF
 
 # The tour that the checks below play.

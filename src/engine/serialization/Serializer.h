@@ -19,6 +19,17 @@ public:
     XmlNode element;
 };
 
+/// A field's text that is none of those that the field takes. The reader leaves the field as it was, and
+/// goes on with the next one.
+class RefusedText : public PlacedError {
+public:
+    /// `kind` says what the text is not: "no number", "none of 'ALL' and 'ANY'".
+    RefusedText(const XmlNode& element, std::string_view kind);
+};
+
+/// "'ALL' and 'ANY'": the texts that a field takes, for the message that refuses another.
+std::string listOfTexts(const std::vector<std::string_view>& texts);
+
 /// Turns XML elements into objects and back, by the classes' descriptions (docs/formats/level.md).
 ///
 /// Reading merges into the present value: only the fields that the element names change, but lists are

@@ -17,6 +17,8 @@ public:
 
     /// One line that names the cause.
     static void report(const std::string& message);
+    /// Keeps a report for the box of a failure without saying it: the log has said it in its own words.
+    static void keep(const std::string& message);
 
     /// How many of the reports up to a failure are kept.
     static constexpr std::size_t keptReports = 10;

@@ -12,7 +12,10 @@ void PropertySetter::describe(ClassBuilder<PropertySetter>& type)
         .typeHint("com.dorvik.engine.entity.PropertyReference")
         .field("source", &PropertySetter::source)
         .field("passReferences", &PropertySetter::passReferences)
-        .field("propertyType", &PropertySetter::propertyType);
+        .field("propertyType", &PropertySetter::propertyType)
+        .oneOf({PROPERTYTYPES_INT.str(), PROPERTYTYPES_NUMBER.str(), PROPERTYTYPES_UINT.str(),
+                PROPERTYTYPES_COLOR.str(), PROPERTYTYPES_STRING.str(), PROPERTYTYPES_POINT.str(),
+                PROPERTYTYPES_PROPERTYREF.str(), PROPERTYTYPES_EXPRESSIONREF.str()});
 }
 
 Value PropertySetter::execute()
