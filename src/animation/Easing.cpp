@@ -168,6 +168,24 @@ Point Easing::apply(Function& equation, double time, Point start, Point change, 
             apply(equation, time, start.y, change.y, duration)};
 }
 
+std::vector<std::string> Easing::classNames()
+{
+    std::vector<std::string> names;
+    for (const Class* type : familyClasses())
+        names.push_back(type->dottedName());
+    return names;
+}
+
+std::vector<std::string> Easing::functionNames()
+{
+    std::vector<std::string> names;
+    for (const Family& family : families())
+        for (const auto& [name, curve] : family.curves)
+            if (std::ranges::find(names, name) == names.end())
+                names.emplace_back(name);
+    return names;
+}
+
 void Easing::registerClasses(ClassRegistry& registry)
 {
     for (const Class* type : familyClasses())

@@ -20,6 +20,9 @@ struct Easing {
     static Point apply(Function& equation, double time, Point start, Point change, double duration);
 
     static void registerClasses(ClassRegistry& registry);
+    /// The names by which data knows the classes, in their dotted form, and those of their functions.
+    static std::vector<std::string> classNames();
+    static std::vector<std::string> functionNames();
 };
 
 } // namespace dve

@@ -40,4 +40,11 @@ public:
     using Error::Error;
 };
 
+/// A fault that has been said already, where it lies: it ends the step that it happens in, and whoever
+/// catches it says nothing more.
+class ReportedError : public Error {
+public:
+    using Error::Error;
+};
+
 } // namespace dve

@@ -11,4 +11,10 @@ void SideThread::breach(const char* what)
     std::abort();
 }
 
+void SideThread::misplaced(const char* what)
+{
+    std::fprintf(stderr, "The game's thread %s: only a thread beside it may.\n", what);
+    std::abort();
+}
+
 } // namespace dve

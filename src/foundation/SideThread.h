@@ -22,6 +22,16 @@ public:
 #endif
     }
 
+    /// Where work is kept off the game's thread, so that no frame waits for it: `what` says what. A debug
+    /// build stops the program when the game's thread gets there, naming it.
+    static void require([[maybe_unused]] const char* what)
+    {
+#ifndef NDEBUG
+        if (!current())
+            misplaced(what);
+#endif
+    }
+
 private:
     static bool& current()
     {
@@ -29,6 +39,7 @@ private:
         return onSideThread;
     }
     [[noreturn]] static void breach(const char* what);
+    [[noreturn]] static void misplaced(const char* what);
 };
 
 } // namespace dve

@@ -173,7 +173,7 @@ void BaseGame::loadLevelDescriptor()
                                              {this, onFailed});
 }
 
-void BaseGame::onLevelsRead(Resource& /*descriptor*/)
+void BaseGame::onLevelsRead(Resource& descriptor)
 {
     const LevelManager& levels = DVE::levelManager();
     // The reader takes every element of the root for a level, whatever it is.
@@ -181,6 +181,9 @@ void BaseGame::onLevelsRead(Resource& /*descriptor*/)
         cannotStart(fmt::format("{} describes no level {}", inAssetFolder(levelsDescriptor), firstLevel));
     else if (files->empty())
         refuse(levelsDescriptor, fmt::format("Its level {} names no level file.", firstLevel));
+    // An entry that was left out may have been the one to bring what the game needs.
+    else if (Serializer::instance().hasFaultIn(static_cast<XMLResource&>(descriptor).XMLData()))
+        cannotStartWithout(levelsDescriptor);
 }
 
 void BaseGame::onFirstLevelLoaded(LevelEvent& event)

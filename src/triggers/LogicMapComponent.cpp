@@ -6,6 +6,7 @@
 #include "engine/util/ChainGuard.h"
 #include "engine/util/Ownership.h"
 #include "foundation/Lists.h"
+#include "foundation/Scope.h"
 
 namespace dve {
 
@@ -104,9 +105,9 @@ void LogicMapComponent::execute()
         return;
     const Ref<Object> keepAlive = this;
     // The flag is read for each action: once one of them has changed the state, the one-time actions after it
-    // belong to a state that has been left.
+    // belong to a state that has been left. A fault in the list ends the step, and the entry has been made.
+    const ScopeExit entered([this] { _initialRun = false; });
     forEachAction(listOf(_currentState.toName()), [this](IAction& action) { runIfDue(action, _initialRun); });
-    _initialRun = false;
 }
 
 void LogicMapComponent::onAdd()

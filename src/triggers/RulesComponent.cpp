@@ -12,6 +12,7 @@ void RulesComponent::describe(ClassBuilder<RulesComponent>& type)
     type.named("com.orvane.dve.triggers.RulesComponent")
         .extends<TickedComponent>()
         .field("conditionsRule", &Self::conditionsRule)
+        .oneOf({"ALL", "ANY"})
         .editorData("inspectable", "false")
         .field("conditionsList", &Self::conditionsList)
         .editorData("inspectable", "false")
@@ -69,16 +70,18 @@ void RulesComponent::onTick(double)
 void RulesComponent::execute()
 {
     const Ref<Object> keepAlive = this;
+    // The edge is taken before its list runs: a fault in the list ends the step, and the next step is not
+    // taken for that edge again.
     if (conditionsHold()) {
         stopList(_otherwiseActionsList);
-        runList(_actionsList, _initialRun);
-        _initialRun = false;
         _initialStop = true;
+        runList(_actionsList, std::exchange(_initialRun, false));
     } else {
-        runList(_otherwiseActionsList, _initialStop);
-        if (std::exchange(_initialStop, false))
-            stopList(_actionsList);
+        const bool firstStop = std::exchange(_initialStop, false);
         _initialRun = true;
+        runList(_otherwiseActionsList, firstStop);
+        if (firstStop)
+            stopList(_actionsList);
     }
 }
 

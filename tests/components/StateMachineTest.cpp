@@ -53,6 +53,10 @@ TEST_F(StateMachineTest, EachTickTakesTheFirstOpenTransitionThatLeadsSomewhere)
              field("targetState", "A") + field("property", "@Data.x") + typed("value", "int", "1"));
     buildMachine(field("A", leaves(to("Misspelt") + to("B") + to("C"))) + field("B", leaves(to("C"))) +
                  field("C", leaves(whenOn)));
+    // A file that leads nowhere is one that the game cannot start with, but the machine passes it over.
+    expectProblems(
+        "entity Subject: the transition from A is never taken: the state machine State has no state "
+        "Misspelt, only A, B, C");
     EXPECT_EQ(changesOfTicks(), "null>A A>B ");
     EXPECT_EQ(changesOfTicks(), "B>C ");
     EXPECT_EQ(theMachine().getPreviousState(), theMachine().getState("B"));
@@ -65,6 +69,25 @@ TEST_F(StateMachineTest, EachTickTakesTheFirstOpenTransitionThatLeadsSomewhere)
     EXPECT_EQ(changesOfTicks(), "");
     set("@State.paused", false);
     EXPECT_EQ(changesOfTicks(), "C>A ");
+}
+
+TEST_F(StateMachineTest, ASpawnedMachineIsCheckedAsItIsMadeAndItsFaultsAreNamedOncePerPlace)
+{
+    const std::string toNobody =
+        item("PropertyTransition",
+             field("targetState", "A") + field("property", "#Nobody.D.x") + field("value", "0"));
+    define("<template name='Snowball'>" + machine("A", field("A", leaves(to("Gone") + toNobody))) +
+           "</template>");
+    // Made as a spawn makes it, its components are registered once it is built.
+    for (int spawn = 0; spawn < 3; ++spawn)
+        ASSERT_TRUE(DVE::makeEntity("Snowball"));
+    expectProblems(
+        "line 1, template Snowball: the transition from A is never taken: the state machine State has "
+        "no state Gone, only A",
+        "line 1, template Snowball: the transition from A to A is never taken: the path #Nobody.D.x "
+        "leads nowhere, as no entity is named Nobody");
+    // Each tick reads the path again, and its fault has been said.
+    ticks(3);
 }
 
 TEST_F(StateMachineTest, AReadEntersTheDefaultStateAndAWriteEntersEvenTheCurrentOne)

@@ -41,4 +41,19 @@ TEST_F(SideThreadTest, ADebugBuildStopsAThreadBesideTheGamesThatMakesANameReport
     EXPECT_THAT(takeReports(), ElementsAre("Saved."));
 }
 
+/// Work that no frame may wait for, such as the merge of a large store with its file, stops the game's
+/// thread.
+TEST_F(SideThreadTest, ADebugBuildStopsTheGamesThreadWhereOnlyAThreadBesideItMayWork)
+{
+#ifdef NDEBUG
+    GTEST_SKIP() << "A release build checks nothing.";
+#endif
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(SideThread::require("merges"), "The game's thread merges: only a thread beside it may.");
+    std::thread([] {
+        const SideThread side;
+        SideThread::require("merges");
+    }).join();
+}
+
 } // namespace dve::test

@@ -10,6 +10,7 @@
 #include "screens/ScreenManager.h"
 
 #include <gmock/gmock.h>
+#include <ranges>
 
 namespace quillmoor::test {
 namespace {
@@ -114,7 +115,7 @@ struct StartUpFailure {
     std::string file;
     std::string content;
     std::string why;
-    /// What is said of the file before the game ends, if anything.
+    /// What is said of the file before the game ends, if anything, a line to a cause.
     std::string before = {};
 };
 
@@ -124,24 +125,44 @@ void PrintTo(const StartUpFailure& row, std::ostream* out)
 }
 
 /// A game that has no first level to show ends, instead of keeping its splash up.
-class StartUpFailureTest : public ShellTest, public testing::WithParamInterface<StartUpFailure> {};
+class StartUpFailureTest : public ShellTest, public testing::WithParamInterface<StartUpFailure> {
+protected:
+    std::string inAssets(const std::string& text) const
+    {
+        return fmt::format(fmt::runtime(text), assets.path.string());
+    }
+
+    /// What is said of the file, and then the failure.
+    std::deque<std::string> said(const std::string& failure) const
+    {
+        std::deque<std::string> lines;
+        for (const auto part : std::views::split(std::string_view(GetParam().before), '\n'))
+            if (!part.empty())
+                lines.push_back(inAssets(std::string(part.begin(), part.end())));
+        lines.push_back(failure);
+        return lines;
+    }
+};
 
 TEST_P(StartUpFailureTest, EndsTheGameAndSaysWhereTheGameLooked)
 {
     const auto& [file, content, why, before] = GetParam();
     assets.serve(file, content);
-    const auto inAssets = [&](const std::string& text) {
-        return fmt::format(fmt::runtime(text), assets.path.string());
-    };
     const std::string message = fmt::format("Quillmoor cannot start: {}.", inAssets(why));
     EXPECT_THAT([&] { start(); }, testing::ThrowsMessage<Error>(message));
     EXPECT_EQ(Diagnostics::instance().failure, message);
     // The box that shows the failure shows what was said of the file too.
-    std::deque<std::string> said{message};
-    if (!before.empty())
-        said.push_front(inAssets(before));
-    EXPECT_THAT(takeReports(), testing::ElementsAreArray(said));
-    EXPECT_EQ(Diagnostics::instance().reportsUntilFailure, said);
+    EXPECT_THAT(takeReports(), testing::ElementsAreArray(said(message)));
+    EXPECT_EQ(Diagnostics::instance().reportsUntilFailure, said(message));
+}
+
+TEST_P(StartUpFailureTest, TheDevelopersBuildShowsTheSameCausesInItsBox)
+{
+    assets.serve(GetParam().file, GetParam().content);
+    const std::string message = fmt::format("Quillmoor cannot start: {}.", inAssets(GetParam().why));
+    EXPECT_THROW(start(Configuration::Development), Error);
+    // Its log says the causes in its own words, and the box shows the game's.
+    EXPECT_EQ(Diagnostics::instance().reportsUntilFailure, said(message));
 }
 
 // Well-formed XML of another kind: what the other two descriptors, a level file and a font hold.
@@ -158,6 +179,11 @@ const std::string fontText = "<font><info face='score'/><common lineHeight='44'/
 const std::string globals = "levels/GlobalsDescriptor.xml";
 const std::string levels = "levels/LevelsDescriptor.xml";
 const std::string unusable = "The file {}/";
+
+std::string notInALevel(const std::string& tag)
+{
+    return tag + " is left out: a level holds only file, group and resource entries";
+}
 
 INSTANTIATE_TEST_SUITE_P(
     , StartUpFailureTest,
@@ -206,8 +232,23 @@ INSTANTIATE_TEST_SUITE_P(
             "<best type='int'>lots</best></component></entity></globalObject></globals>",
             "it cannot use {}/" + globals,
             "{}/" + globals +
-                ", line 1, entity Globals: the field best holds 'lots', which is no number, so it is "
-                "taken as 0"},
+                ", line 1, entity Globals: the field best is left out: it holds 'lots', which is no number"},
+        // An entry that the level leaves out may be the one that brings what the game needs.
+        StartUpFailure{
+            levels,
+            "<levels><level index='0'><file filename='empty.dvelevel'/><fle filename='more.dvelevel'/>"
+            "</level></levels>",
+            "it cannot use {}/" + levels, "{}/" + levels + ", line 1: " + notInALevel("fle")},
+        StartUpFailure{
+            levels, "<levels><level index='0'><file filename='empty.dvelevel'/><group/></level></levels>",
+            "it cannot use {}/" + levels,
+            "{}/" + levels + ", line 1, a group without a name: the group is left out: it has no name"},
+        StartUpFailure{
+            levels,
+            "<levels><level index='0'><file filename='empty.dvelevel'/><resource filename='odd.kind'/>"
+            "</level></levels>",
+            "it cannot use {}/" + levels,
+            "{}/" + levels + ", line 1: the resource odd.kind is left out: it is of no known kind"},
         StartUpFailure{
             levels,
             "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
@@ -216,16 +257,32 @@ INSTANTIATE_TEST_SUITE_P(
             unusable + levels +
                 " cannot be used: Its level 0 names the group Nope, which no level file "
                 "holds."},
+        // Each tag that a level does not hold is said once.
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
-                       unusable + levels + " cannot be used: Its level 0 names no level file."},
+                       "{}/" + levels + ", line 1, entity Globals: " + notInALevel("entity") + "\n" +
+                           unusable + levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{levels, levelText, "it cannot use {}/" + levels,
-                       unusable + levels + " cannot be used: Its level 0 names no level file."},
+                       "{}/" + levels + ", line 1, group Scene: " + notInALevel("objectReference") + "\n{}/" +
+                           levels + ", line 1, template Box: " + notInALevel("component") + "\n" + unusable +
+                           levels + " cannot be used: Its level 0 names no level file."},
         StartUpFailure{
             "empty.dvelevel", globalsText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},
         StartUpFailure{
             "empty.dvelevel", fontText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."}));
+
+/// Ends a component and gives the entity a state machine M, whose one state A leads to the target while the
+/// property is 0.
+std::string machineWith(std::string_view target, std::string_view property = "@D.stoke")
+{
+    return fmt::format(
+        "</component><component name='M' type='{0}FSMComponent'><stateMachine type='{0}Machine'>"
+        "<states><A type='{0}BasicState'><transitions><_ type='{0}PropertyTransition'>"
+        "<targetState>{1}</targetState><property>{2}</property><value>0</value></_>"
+        "</transitions></A></states></stateMachine>",
+        "com.dorvik.components.stateMachine.", target, property);
+}
 
 struct LevelFault {
     /// Within an entity's component, on the sixth line of the level file.
@@ -243,6 +300,18 @@ struct LevelFault {
 void PrintTo(const LevelFault& row, std::ostream* out)
 {
     *out << row.said;
+}
+
+/// What closes the data component and opens a rule, on the sixth line.
+const std::string rules = "</component><component name='Rule' type='com.orvane.dve.triggers.RulesComponent'>";
+
+/// A rule's condition that holds the fields.
+std::string condition(const std::string& fields)
+{
+    return rules +
+           "<conditionsList><_ type='com.orvane.dve.vos.ConditionDataVO'>"
+           "<data type='com.orvane.dve.vos.PropertyConditionData'>" +
+           fields + "</data></_></conditionsList>";
 }
 
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
@@ -293,11 +362,36 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{
             "</component><component name='Spatial' type='com.dorvik.rendering2D.SimpleSpatialComponent'>"
             "<registerForTicks>maybe</registerForTicks>",
-            "line 6, entity Score: the field registerForTicks holds 'maybe', which is no Boolean (true or "
-            "false), so it is taken as false"},
+            "line 6, entity Score: the field registerForTicks is left out: it holds 'maybe', which is "
+            "neither "
+            "true nor false"},
+        LevelFault{"<lives type='int'>three</lives>",
+                   "line 6, entity Score: the field lives is left out: it holds 'three', which is no number"},
         LevelFault{
-            "<lives type='int'>three</lives>",
-            "line 6, entity Score: the field lives holds 'three', which is no number, so it is taken as 0"},
+            rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.TimerAction'>"
+                    "<repeatCount>one</repeatCount></_></actionsList>",
+            "line 6, entity Score: the field repeatCount is left out: it holds 'one', which is no number"},
+        LevelFault{"</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'>"
+                   "<bodyType>SOLID</bodyType>",
+                   "line 6, entity Score: the field bodyType is left out: it holds 'SOLID', which is no name "
+                   "of a member of com.dorvik.vesk.BodyTypeEnum"},
+        // A text field that takes a few texts names them.
+        LevelFault{
+            condition("<inputType>Expression</inputType>"),
+            "line 6, entity Score: the field inputType is left out: it holds 'Expression', which is none "
+            "of 'PropertyReference' and 'ExpressionReference'"},
+        LevelFault{
+            condition("<conditionalOperand>=&gt;</conditionalOperand>"),
+            "line 6, entity Score: the field conditionalOperand is left out: it holds '=>', which is none "
+            "of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'"},
+        LevelFault{
+            rules + "<conditionsRule>all</conditionsRule>",
+            "line 6, entity Score: the field conditionsRule is left out: it holds 'all', which is none of "
+            "'ALL' and 'ANY'"},
+        LevelFault{
+            "<table type='Dictionary'><_>1</_></table>",
+            "line 6, entity Score: the item _ is left out: an item of a dictionary is named by its key, "
+            "after one leading underscore"},
         LevelFault{"", "line 3, group Scene: Scor is left out: no entity or template is named so", "", "",
                    "<objectReference name='Score'/><objectReference name='Scor'/>"},
         LevelFault{"", "line 3, group Scene: the group Scene cannot be built: no group is named Extra", "",
@@ -305,7 +399,43 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{"",
                    "line 3, group Scene: objectRef is left out: a group holds only objectReference and "
                    "groupReference entries",
-                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"}));
+                   "", "", "<objectReference name='Score'/><objectRef name='Score'/>"},
+        LevelFault{"<friend nameReference='Nobody'/>",
+                   "line 6, entity Score: the field friend is left out: no entity is named Nobody"},
+        LevelFault{"<data componentReference='Nobody' componentName='D'/>",
+                   "line 6, entity Score: the field data is left out: no entity is named Nobody"},
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("B"),
+                   "line 6, entity Score: the transition from A is never taken: the state machine M has no "
+                   "state B, only A"},
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("A", "@D.stok"),
+                   "line 6, entity Score: the transition from A to A is never taken: the path @D.stok leads "
+                   "nowhere, as the component D has no member stok"},
+        LevelFault{
+            "<stoke type='int'>1</stoke>" + machineWith("A", "#Nobody.D.stoke"),
+            "line 6, entity Score: the transition from A to A is never taken: the path #Nobody.D.stoke "
+            "leads nowhere, as no entity is named Nobody"}));
+
+/// What a level's first group names, its second brings: it is no fault.
+TEST_F(ShellTest, WhatALaterGroupOfTheLevelBringsIsNoFault)
+{
+    assets.serve("levels/LevelsDescriptor.xml", "<levels><level><file filename='empty.dvelevel'/><group "
+                                                "name='First'/><group name='Second'/></level></levels>");
+    assets.serve("empty.dvelevel",
+                 "<things><sceneView name='defaultSceneView'/>"
+                 "<group name='First'><objectReference name='Score'/></group>"
+                 "<group name='Second'><objectReference name='Later'/></group>"
+                 "<entity name='Score'><component name='D' type='com.dorvik.engine.components.DataComponent'>"
+                 "<stoke type='int'>1</stoke><friend nameReference='Later'/>" +
+                     machineWith("A", "#Later.D.stoke") +
+                     "</component></entity>"
+                     "<entity name='Later'><component name='D' "
+                     "type='com.dorvik.engine.components.DataComponent'><stoke type='int'>0</stoke>"
+                     "</component></entity></things>");
+    start();
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
+    EXPECT_EQ(DVE::lookupEntity("Score")->getProperty(makeRef<PropertyReference>("@D.friend")),
+              Value(DVE::lookupEntity("Later")));
+}
 
 TEST_F(ShellTest, EveryListedTypeIsFindableAndEveryOfferedOneCanBeMade)
 {

@@ -79,13 +79,13 @@ play() {
     fi
 }
 
-# begin GAME: game 3 or 5 starts with the store as it is, plays the lines that `send GAME` gives it and prints
+# begin GAME: game 3 or 5 starts with the store as it is, through $as, plays the lines that `send GAME` gives it and prints
 # them to descriptor GAME + 1, while the test goes on; `finish GAME` ends its script and waits for it.
 games=()
 begin() {
     mkfifo "$work/in$1" "$work/out$1"
     # Neither game may hold the other's script open.
-    "$bin/quillmoor-drive" --data-dir "$work/data" - <"$work/in$1" >"$work/out$1" 2>>"$work/err" 3>&- 4>&- 7>&- &
+    "${as[@]}" "$bin/quillmoor-drive" --data-dir "$work/data" - <"$work/in$1" >"$work/out$1" 2>>"$work/err" 3>&- 4>&- 7>&- &
     games[$1]=$!
     eval "exec $1>\"\$work/in$1\" $(($1 + 1))<\"\$work/out$1\""
 }
@@ -106,6 +106,18 @@ finish() {
     eval "exec $(($1 + 1))<&-"
     rm "$work/in$1" "$work/out$1"
     wait "${games[$1]}"
+}
+
+# lost KEY=JSON...: what the end says is lost when the program stored those values: each key whose value the store's
+# file does not hold, in the order given.
+lost() {
+    python3 -c 'import json, sys
+held = json.load(open(sys.argv[1]))
+keys = [k for k, v in (a.split("=", 1) for a in sys.argv[2:]) if held.get(k) != json.loads(v)]
+if len(keys) == 1:
+    print(f"The new value of {keys[0]} is lost.")
+elif keys:
+    print("The new values of", ", ".join(keys[:-1]), "and", keys[-1], "are lost.")' "$store" "$@"
 }
 
 # expect WHAT FOUND WANTED: notes a difference.
@@ -264,15 +276,15 @@ esac
 # as such a script does, until unlockData.
 lockData() {
     mkfifo "$work/unlock"
-    flock -o "$work/data" cat "$work/unlock" >/dev/null 3>&- 4>&- &
+    flock -o "$work/data" sh -c ': >"$1"; exec cat "$2" >/dev/null' - "$work/held" "$work/unlock" 3>&- 4>&- &
     holder=$!
     exec 7>"$work/unlock"
-    until ! flock -n "$work/data" true; do sleep 0.01; done
+    until [[ -e $work/held ]]; do sleep 0.01; done
 }
 unlockData() {
     exec 7>&-
     wait "$holder"
-    rm "$work/unlock"
+    rm "$work/unlock" "$work/held"
 }
 from '{"BestScore": 100}'
 : >"$work/err"
@@ -316,9 +328,37 @@ send 3 "$(loseEnd 1100)"
 expect "The game over beside a locked folder" "$(receive 3 1)" "1100"
 finish 3
 expect "What the game said at its end" "$(<"$work/err")" "$waiting
-Cannot write $store: The program ended while another program held its folder. What was stored since the last save is lost."
+Cannot write $store: The program ended while another program held its folder. $(lost NewBestScore=1100 BestScore=1100)"
 expect "The store after the end" "$(stored)" 1000/1000
 unlockData
+
+# A new best is kept in two saves a tick apart, and another program takes the folder between them, while the first
+# save's syncs take seconds, and holds it for longer than the end waits. The first save lands, and the end names
+# what only the second was to write. The game answers the first save until it writes its draft; it plays no tick
+# after that until the other program holds the folder.
+if command -v strace >/dev/null; then
+    from '{"BestScore": 100}'
+    : >"$work/err"
+    as=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" strace -f -qq -o /dev/null -e trace=fsync
+        -e inject=fsync:delay_enter=1500ms)
+    begin 3
+    as=()
+    send 3 "$startAndPlay"
+    expect "The start" "$(receive 3 2)" "100 100"
+    send 3 "$(cutEnd 700)"
+    until compgen -G "$work/data/.HighScores.json.draft-*" >/dev/null || [[ $(stored) != 100/None ]]; do
+        send 3 $'ticks 1\nget #Globals.Data.BestScore'
+        receive 3 1 >/dev/null
+    done
+    lockData
+    expect "The store once the first save has landed" "$(stored)" 100/700
+    finish 3
+    unlockData
+    expect "What the game said at its end, with another program between its two saves" "$(<"$work/err")" "$waiting
+Cannot write $store: The program ended while another program held its folder. $(lost NewBestScore=700 BestScore=700)"
+    expect "The store after the end" "$(stored)" 100/700
+    play "$(lose 50)" "700 700 700" 700/700
+fi
 
 # A script that rewrites the store in place under the folder's lock, as the store's documentation invites: it
 # empties the file, holds it so until the game has said for a second that it waits, and writes it whole. The game
@@ -329,13 +369,13 @@ flock -o "$work/data" sh -c ': >"$1"; timeout 20 sh -c "until grep -q Waiting \"
     printf "%s\n" "{\"BestScore\": 5000}" >"$1"' - "$store" "$work/err" 3>&- 4>&- &
 until ! flock -n "$work/data" true; do sleep 0.01; done
 play "$(lose 300)" "5000 5000 5000" 5000/None \
-    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 5 seconds without it."
+    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 4 seconds without it."
 wait
 expect "The files after a script's rewrite" "$(cd "$work/data" && ls -A | paste -sd ' ')" "HighScores.json"
 # One that holds it longer than the start waits: the game plays without the store, and leaves it as it is.
 lockData
 play "$(lose 300)" "0 0 300" 5000/None \
-    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 5 seconds without it.
+    "Waiting for another program to let the folder of the store $store go: the game starts once it is read, or in 4 seconds without it.
 Cannot read $store: Another program has held its folder for 5 seconds. The store is left as it is, and nothing is saved to it until the program starts again."
 unlockData
 
@@ -363,10 +403,11 @@ fi
 
 # A disk whose every sync takes seconds: the end waits for it, and the best lands. One that does not answer is
 # waited for as long as the end's bound, and the save that it holds is named as lost, or, when the disk does not
-# answer the sync of the folder after the rename, as one that may not last; the game ends all the same. The leak
-# checker cannot look on while strace traces the game.
+# answer the sync of the folder after the rename, as one that may not last; the game ends all the same. With each
+# sync taking 6 seconds, the first of the game over's two saves lands and the end gives up the second. strace counts
+# the syncs of each of the saves' threads. The leak checker cannot look on while strace traces the game.
 if command -v strace >/dev/null; then
-    for delay in 1500ms 3s 120s 120s:when=2; do
+    for delay in 1500ms 3s 6s 120s 120s:when=2; do
         from '{"BestScore": 100}'
         ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 strace -f -qq -o /dev/null -e trace=fsync \
             -e inject=fsync:delay_enter=$delay "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$(lose 700)" \
@@ -383,13 +424,13 @@ if command -v strace >/dev/null; then
         wait "$tracer" 2>/dev/null
         # strace says that it was cut short.
         said=$(grep -v '^strace: ' "$work/err")
-        if [[ $delay == 120s ]]; then
-            expect "Through a disk that does not answer, the end and the store" "$((tenths < 600)) $(stored) $said" \
-                "1 100/None Cannot write $store: The program ended while the save was writing it. What was stored since the last save is lost."
+        if [[ $delay == 120s || $delay == 6s ]]; then
+            expect "Through a disk whose syncs take $delay, the end and the store" "$((tenths < 600)) $(stored) $said" \
+                "1 $([[ $delay == 6s ]] && echo 100/700 || echo 100/None) Cannot write $store: The program ended while the save was writing it. $(lost NewBestScore=700 BestScore=700)"
         elif [[ $delay == *when=2 ]]; then
             expect "Through a disk that does not answer after the rename, the end and the store" \
-                "$((tenths < 600)) $(stored NewBestScore) $said" \
-                "1 700 Saving $store: The program ended while the disk was putting the save in place, which it may not finish."
+                "$((tenths < 600)) $(stored) $said" \
+                "1 100/700 Saving $store: The program ended while the disk was putting the save in place, which it may not finish. $(lost NewBestScore=700 BestScore=700)"
         else
             expect "Through a disk that syncs in $delay, the end and the store" "$((tenths < 600)) $(stored) $said" \
                 "1 700/700 "

@@ -252,13 +252,14 @@ levels/LevelsDescriptor.xml|levels/level0.dvelevel
 levels/level0.dvelevel|levels/GlobalsDescriptor.xml
 EOF
 
-# What a modder breaks in the level is named once, in both builds, by the file's whole path, the line, the entity and
-# the place in the expression. The game cannot tell what it can do without, so it ends naming the file.
+# What a modder breaks in the level, where it is first written, is named once, in both builds, by the file's whole
+# path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
+# naming the file.
 level=$work/assets/levels/level0.dvelevel
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
-        sed -i "s#$from#$to#" "$level"
+        sed -i "0,\#$from#s##$to#" "$level"
         fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
         check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
         [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
@@ -275,18 +276,25 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 <source type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</source>|<sourc type="com.dorvik.engine.scripting.ExpressionReference">setPoint( 315, 35 )</sourc>|entity ScoreLabel: the field sourc is left out: com.dorvik.triggers.actions.PropertySetter has no field of that name
 <objectReference name="BGSKY" />|<objectReference name="BGSKYE" />|group SceneEntities: BGSKYE is left out: no entity or template is named so
 <group name="SceneEntities">|<group name="SceneEntities"><groupReference name="Nope"/>|group SceneEntities: the group SceneEntities cannot be built: no group is named Nope
+GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the transition from GAME_RUNNING is never taken: the state machine GameStateMachine has no state GAME_OVR, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
+StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
+StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity is named NoSuchThing
+componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene
+<repeatCount>1</repeatCount>|<repeatCount>one</repeatCount>|entity SnowballThrowButton: the field repeatCount is left out: it holds 'one', which is no number
+<inputType>PropertyReference</inputType>|<inputType>Expression</inputType>|entity GlobalGameState: the field inputType is left out: it holds 'Expression', which is none of 'PropertyReference' and 'ExpressionReference'
+<conditionalOperand>&gt;</conditionalOperand>|<conditionalOperand>=></conditionalOperand>|entity GlobalGameState: the field conditionalOperand is left out: it holds '=>', which is none of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'
 EOF
 
 # The tour that the checks below play.
 sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"
 # An expression that fails as the game runs is named once, in both builds, where it is written, though it fails
-# each time that it runs; it ends only the driver's run, which stops at any error that escapes a frame.
+# each time that it runs, and the tour plays on.
 for dev in "" --dev; do
     rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
     sed -i 's/setPoint(-Self.Properties.speed , -45 )/setPoint(-Self.Nope.speed , -45 )/' "$level"
     fault="$level, line $(grep -n -m 1 -F 'Self.Nope.speed' "$level" | cut -d : -f 1), entity YetiOb: Run-time error in \
 \"setPoint(-Self.Nope.speed , -45 )\": Cannot access property speed of undefined."
-    check "$([[ -n $dev ]] && echo ok || echo 1)" "$fault" "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/tour.drive"
+    check ok "$fault" "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/tour.drive"
     [[ $(grep -c -F "$fault" "$work/err") == 1 ]] ||
         { echo "With a failing expression ${dev:+and $dev }the game did not name it once:" && cat "$work/err" &&
             failures=$((failures + 1)); }

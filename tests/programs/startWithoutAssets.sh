@@ -62,22 +62,32 @@ shows_all() {
     measure_box
     (($(wc -l <"$work/err") >= 2 && ${bands:-0} > lines && X >= 0 && X + WIDTH <= display))
 }
-# The developer's build says why in its log, which the box shows too.
-for program in alone/bin/quillmoor damaged/bin/quillmoor damaged/bin/quillmoor-dev; do
+# The developer's build logs more on standard error, but its box shows what the shipping game's shows: the reports, in
+# the program's words, and not the log.
+declare -A shipped
+shows_as_shipped() {
+    measure_box
+    ((${bands:-0} == ${shipped[$(dirname "$program")]}))
+}
+for program in alone/bin/quillmoor damaged/bin/quillmoor alone/bin/quillmoor-dev damaged/bin/quillmoor-dev; do
     box= bands= X=0 WIDTH=0
     SDL_VIDEODRIVER=x11 check "Quillmoor cannot start" "$work/$program" &
     game=$!
+    shows=shows_all
+    [[ $program != *-dev ]] || shows=shows_as_shipped
     # Before the game's own bound, so that a box that falls short is still there to be dismissed.
     deadline=$((SECONDS + 45))
-    until find_box && shows_all; do
+    until find_box && $shows; do
         if ! kill -0 $game 2>/dev/null || ((SECONDS > deadline)); then
             shown="no box"
-            [[ -z $box ]] || shown="a box $WIDTH wide at $X, with ${bands:-no} bands of text,"
+            [[ -z $box ]] || shown="a box $WIDTH wide at $X, with ${bands:-no} bands of text (the shipping game's \
+${shipped[$(dirname "$program")]:-unknown}),"
             echo "On a display, $program showed $shown for:"
             cat "$work/err" && failures=$((failures + 1)) && break
         fi
         sleep 0.3
     done
+    [[ $program == *-dev ]] || shipped[$(dirname "$program")]=$bands
     [[ -z $box ]] || xdotool key --window "$box" Return 2>/dev/null
     wait $game || failures=$((failures + 1))
 done

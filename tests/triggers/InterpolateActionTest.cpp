@@ -85,7 +85,11 @@ TEST_F(InterpolateActionTest, EasingIsFoundByNameAndAnUnknownOneRunsLinear)
         ticks(15);
         EXPECT_NEAR(x(), halfway, 1e-9) << type;
     }
-    expectProblems("no easing 'easeNone'", "no easing 'tweenCount'");
+    // A name that no class or function has is left out at once; Sine has no easeNone, which shows as it runs.
+    expectProblems(
+        "no easing 'easeNone'", "the field easingClass is left out: it holds 'com.dorvik.animation.Tween'",
+        "the field easingFunction is left out: it holds 'tweenCount', which is none of 'easeNone', "
+        "'easeIn', 'easeOut', 'easeInOut' and 'easeOutIn'");
 }
 
 TEST_F(InterpolateActionTest, TweeningAStateToItselfServesAsADelay)

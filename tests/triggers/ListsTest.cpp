@@ -137,7 +137,8 @@ TEST_F(ListsTest, AControlRecoversFromTheLossOfItsGroupTakesBareItemsAndLogsAMis
     define("<template name='Bare'/>");
     set("@Control.itemEntityName", "Bare");
     EXPECT_EQ(DVE::nameManager().lookupByAlias("Bare")->size(), 3U) << "items without spatial or data";
-    expectProblems("'Spatial'", "'Data'", "'Spatial'", "'Data'", "'Spatial'", "'Data'");
+    // The paths are the control's, and are named once where it is written.
+    expectProblems("'Spatial'", "'Data'");
 
     set("@Control.itemEntityName", "Nothing");
     EXPECT_TRUE(rows().empty());

@@ -49,7 +49,7 @@ TEST_F(LogicMapTest, AMachineBuiltLaterIsFollowedFromTheNextTickOn)
 {
     buildSubject(logicMap("#Late.State", on("A", probe("a")) + on("B", selfDestruction() + probe("b"))));
     ticks();
-    expectProblems("Late", "Late");
+    expectProblems("Late");
     const auto late = build(entity("Late", machine("A", "<A/><B/>")));
     EXPECT_EQ(get(late, "@State.currentState"), Value("A"));
     EXPECT_EQ(traceOfTicks(), "");
@@ -62,8 +62,8 @@ TEST_F(LogicMapTest, ARemovedMapGivesUpItsSearch)
 {
     buildSubject(logicMap("#Never.State", ""));
     subject->destroy();
+    // Its one look was while it was built, when what it names might still have come, so nothing is said.
     ticks(2);
-    expectProblems("Never");
 }
 
 TEST_F(LogicMapTest, StatesThatCauseEachOtherAreCutOff)

@@ -129,6 +129,43 @@ TEST_F(RulesComponentTest, TriggersThatCauseEachOtherAreCutOffEvenWhenTheyBranch
     }
 }
 
+TEST_F(RulesComponentTest, AFailingExpressionEndsItsComponentsStepAndIsSaidOnceWhereItIsWritten)
+{
+    const std::string fails = assign("@Data.x", "Self.Nope.x");
+    const auto call = [](std::string_view path, std::string_view args = "") {
+        return item("MethodInvoker", field("methodReference", path) + field("args", args));
+    };
+    const std::string expressionCondition =
+        field("_", asField("data", item("PropertyConditionData", field("inputType", "ExpressionReference") +
+                                                                     field("toExpProperty", "Self.Nope.x") +
+                                                                     field("conditionalOperand", "true"))));
+    // What the fault is in, and what runs in two ticks. A rule that a step sets off ends that step too. The
+    // edge that a list ran for has been taken, so its one-time actions wait for the next edge, and its
+    // persistent actions run from the next tick on.
+    const std::pair<std::string, const char*> cases[] = {
+        {rule("", probe("before") + fails + persistentProbe("after")), "before later after later"},
+        {rule(when("@Data.on", "=", "1"), probe("after"), probe("before") + fails + persistentProbe("after")),
+         "before later after later"},
+        {rule("", call("@Data.hasOwnProperty", item("ExpressionReference", "Self.Nope.x")) +
+                      persistentProbe("after")),
+         "later after later"},
+        {component("TriggerComponent", "Inner", field("actions", fails)) +
+             rule("", call("@Inner.execute") + persistentProbe("after")),
+         "later after later"},
+        {machine("A", "<A/><B/>") + logicMap("@State", typed("B", "Array", probe("entered") + fails)) +
+             rule("", assign("@State.currentState", "'B'") + persistentProbe("after")),
+         "entered later after later"},
+        {rule(expressionCondition, persistentProbe("after"), persistentProbe("otherwise")), "later later"},
+    };
+    for (const auto& [components, expected] : cases) {
+        buildSubject(components +
+                     component("RulesComponent", "Later", field("actionsList", persistentProbe("later"))));
+        EXPECT_EQ(traceOfTicks(2), expected) << components;
+        expectProblems(
+            R"(entity Subject: Run-time error in "Self.Nope.x": Cannot access property x of undefined.)");
+    }
+}
+
 TEST_F(RulesComponentTest, EveryActionAndConditionBearsBeingLeftUnconfigured)
 {
     const auto actions = constructible(classOf<IAction>(), {"com."});

@@ -37,6 +37,8 @@ void FSMComponent::onAdd()
 {
     TickedComponent::onAdd();
     bindMachineTo(owner());
+    if (_stateMachine)
+        _stateMachine->checkTransitions(*owner(), name());
 }
 
 void FSMComponent::onRemove()

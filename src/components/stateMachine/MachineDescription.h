@@ -8,6 +8,9 @@ namespace dve {
 /// A table of states that any number of thinking machines share.
 class MachineDescription : public EntityComponent, public StateTable {
     DVE_CLASS(MachineDescription)
+
+protected:
+    void onAdd() override { checkTransitions(*owner(), name()); }
 };
 
 } // namespace dve

@@ -16,6 +16,8 @@ public:
     void setValue(Text value) { _value = Literal(std::move(value)); }
 
     bool evaluate(IMachine* machine) override;
+    /// Also a property that leads nowhere, which the transition can never find equal to its value.
+    void check(IEntity& entity, const StateTable& machine, const Text& machineName, Name from) const override;
 
     Ref<PropertyReference> property;
 

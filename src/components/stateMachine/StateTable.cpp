@@ -1,5 +1,8 @@
 #include "components/stateMachine/StateTable.h"
 
+#include "components/stateMachine/BasicState.h"
+#include "components/stateMachine/Transition.h"
+
 namespace dve {
 
 void StateTable::addState(Name name, const Ref<IState>& state)
@@ -22,6 +25,28 @@ Text StateTable::getStateName(const IState* state) const
             if (stored.as<IState>() == state)
                 return name;
     return {};
+}
+
+std::vector<std::string> StateTable::stateNames() const
+{
+    std::vector<std::string> names;
+    if (states)
+        for (const auto& [name, state] : states->members().entries())
+            names.push_back(name.str());
+    return names;
+}
+
+void StateTable::checkTransitions(IEntity& entity, const Text& machineName) const
+{
+    if (!states)
+        return;
+    for (const auto& [name, stored] : states->members().entries()) {
+        const auto* state = stored.as<BasicState>();
+        if (const Ref<OrderedArray> transitions = state ? state->transitions : nullptr)
+            for (const MemberTable::Entry& entry : transitions->members().entries())
+                if (const auto* transition = entry.value.as<Transition>())
+                    transition->check(entity, *this, machineName, name);
+    }
 }
 
 bool StateTable::holds(Name name, const Ref<IState>& state) const

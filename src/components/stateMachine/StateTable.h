@@ -5,6 +5,8 @@
 
 namespace dve {
 
+class IEntity;
+
 /// States by name, and the one to start in: a machine's own, or a description that machines share.
 class StateTable {
 public:
@@ -13,6 +15,10 @@ public:
     Text getStateName(const IState* state) const;
     /// Whether the state is stored under that name; cheaper than either lookup.
     bool holds(Name name, const Ref<IState>& state) const;
+    std::vector<std::string> stateNames() const;
+    /// Says, as faults of their files, the transitions that a file gave and that can never be taken. The
+    /// entity is the one whose properties they read.
+    void checkTransitions(IEntity& entity, const Text& machineName) const;
 
     Text defaultState;
     Ref<Dictionary> states = makeRef<Dictionary>();

@@ -1,5 +1,9 @@
 #include "components/stateMachine/Transition.h"
 
+#include "engine/serialization/Serializer.h"
+
+#include <fmt/ranges.h>
+
 namespace dve {
 
 void Transition::describe(ClassBuilder<Transition>& type)
@@ -8,6 +12,23 @@ void Transition::describe(ClassBuilder<Transition>& type)
         .implements<ITransition>()
         .constructor([](Text target) { return makeRef<Transition>(std::move(target)); }, {nullptr})
         .property("targetState", &Transition::targetState, &Transition::setTargetState);
+}
+
+void Transition::check(IEntity& /*entity*/, const StateTable& machine, const Text& machineName,
+                       Name from) const
+{
+    if (!_targetPlace || _targetState.empty() || machine.getState(_targetState.toName()))
+        return;
+    Serializer::instance().reportFault(
+        _targetPlace,
+        fmt::format("the transition from {} is never taken: the state machine {} has no state {}, only {}",
+                    from, machineName, _targetState, fmt::join(machine.stateNames(), ", ")));
+}
+
+void Transition::fieldRead(Name field, const XmlNode& element)
+{
+    if (field == Name("targetState"))
+        _targetPlace = element;
 }
 
 } // namespace dve

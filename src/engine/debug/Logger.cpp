@@ -47,6 +47,17 @@ void Logger::write(Reporter reporter, std::string_view level, std::optional<std:
         {reporter, std::string(method.value_or("")), std::move(message), std::string(level)});
 }
 
+void Logger::errorOrReport(Reporter reporter, std::string_view method, const std::string& logged,
+                           const std::string& reported)
+{
+    if (isDisabled()) {
+        Diagnostics::report(reported);
+        return;
+    }
+    error(reporter, method, "{}", logged);
+    Diagnostics::keep(reported);
+}
+
 void Logger::printCustom(Reporter reporter, std::string_view method, std::string_view text,
                          std::string_view level)
 {

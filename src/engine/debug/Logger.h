@@ -41,6 +41,12 @@ public:
         write(reporter, LogEntry::ERROR, method, text, fmt::make_format_args(loggable(args)...));
     }
 
+    /// Says what a player must learn, such as why the game cannot start: where the log runs, as its error
+    /// `logged`; else as the report `reported`, on standard error. Either way a failure's box shows
+    /// `reported`.
+    static void errorOrReport(Reporter reporter, std::string_view method, const std::string& logged,
+                              const std::string& reported);
+
     static void printCustom(Reporter reporter, std::string_view method, std::string_view text,
                             std::string_view level);
     static void printHeader(Reporter reporter, std::string_view text) { print(reporter, "{}", text); }

@@ -1,6 +1,7 @@
 #include "engine/entity/PropertyReference.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/entity/PropertyResolver.h"
 #include "foundation/Strings.h"
 
 namespace dve {
@@ -19,6 +20,9 @@ void PropertyReference::setProperty(Text path)
         return;
     destroy();
     _property = std::move(path);
+    // A path that a file did not give is not to be named as written there.
+    _place = {};
+    _faultSaid = false;
     const std::string_view text = _property.str();
     _mark = text.empty() ? '\0' : text.front();
     _parts.clear();
@@ -49,7 +53,13 @@ Value PropertyReference::deserialize(const XmlNode& element)
         Logger::warn(this, "deserialize", "Overwriting property; was '{}', new value is '{}'", _property,
                      path);
     setProperty(path);
+    _place = element;
     return this;
+}
+
+std::string PropertyReference::faultFrom(IEntity& entity)
+{
+    return PropertyResolver(entity, *this, false).fault();
 }
 
 } // namespace dve

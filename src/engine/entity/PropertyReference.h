@@ -4,6 +4,7 @@
 
 namespace dve {
 
+class IEntity;
 class IEntityComponent;
 
 /// A path to a value, which an entity resolves:
@@ -25,6 +26,14 @@ public:
     /// Forgets what was resolved; the path stays.
     void destroy();
 
+    /// Why the path leads from the entity to no member that exists, or empty if it leads to one. It is not
+    /// said for what a file left out, which has been said where it lies. Only the steps on the way are read.
+    std::string faultFrom(IEntity& entity);
+    /// Where a file gave the path; none for one made otherwise.
+    const XmlNode& place() const { return _place; }
+    /// A fault said once where the path is written is not said again.
+    bool noteFaultSaid() { return !std::exchange(_faultSaid, true); }
+
     std::string toString() const override { return _property.str(); }
     void serialize(const XmlNode& element) override;
     Value deserialize(const XmlNode& element) override;
@@ -43,6 +52,8 @@ private:
     Weak<IEntityComponent> _cachedInfo;
     /// Repeats the last part, so that a cached read touches no further memory.
     std::optional<Name> _cachedMember;
+    XmlNode _place;
+    bool _faultSaid = false;
 };
 
 } // namespace dve

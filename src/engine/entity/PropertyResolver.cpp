@@ -3,6 +3,7 @@
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
+#include "engine/serialization/Serializer.h"
 
 namespace dve {
 
@@ -46,7 +47,16 @@ void PropertyInfo::setValue(const Value& value) const
 template <class... Args>
 void PropertyResolver::warn(fmt::format_string<Args...> problem, Args&&... args) const
 {
-    if (_warns && !Logger::isDisabled())
+    if (!_warns)
+        return;
+    // A path that a file gives is read again and again: it is named once, in both builds, where it is
+    // written, and not while what it names may still be on its way.
+    if (const XmlNode& place = _reference.place()) {
+        if (!Serializer::instance().isBuilding() && _reference.noteFaultSaid())
+            Serializer::instance().reportRunFault(place, fmt::format(problem, std::forward<Args>(args)...));
+        return;
+    }
+    if (!Logger::isDisabled())
         Logger::warn(&_entity, "findProperty", "[#{}] {}", _entity.name(),
                      fmt::format(problem, std::forward<Args>(args)...));
 }
@@ -85,11 +95,11 @@ IEntityComponent* PropertyResolver::findOwnComponent()
 {
     IEntityComponent* component = _entity.lookupComponentByName(part(0));
     _reference._cachedLookup = component != nullptr;
-    if (component)
+    if (component || isLeftOut(_entity.name().toName(), part(0)))
         return component;
     if (_wasCached && !DVE::IN_EDITOR)
-        warn("Could not resolve component named '{}' for property '{}' with cached reference. {}", part(0),
-             _reference._property, Logger::getCallStack());
+        warn("Could not resolve component named '{}' for property '{}' with cached reference.{}", part(0),
+             _reference._property, callStack(" "));
     else if (!_wasCached && !_entity.deferring())
         warn("Could not resolve component named '{}' for property '{}'", part(0), _reference._property);
     return nullptr;
@@ -99,12 +109,14 @@ IEntityComponent* PropertyResolver::findNamedComponent() const
 {
     IDVObject* object = DVE::lookup(part(0));
     if (!object) {
-        warn("Could not resolve named object named '{}' for property '{}'", part(0), _reference._property);
+        if (!isLeftOut(part(0)))
+            warn("Could not resolve named object named '{}' for property '{}'", part(0),
+                 _reference._property);
         return nullptr;
     }
     const IEntity* entity = _reference._parts.size() > 1 ? object->asEntity() : nullptr;
     IEntityComponent* component = entity ? entity->lookupComponentByName(part(1)) : nullptr;
-    if (!component)
+    if (!component && !isLeftOut(part(0), part(1)))
         warn("Could not find component '{}' on named entity '{}' for property '{}'", part(1), object->name(),
              _reference._property);
     return component;
@@ -148,12 +160,68 @@ PropertyInfo PropertyResolver::walk(Value current, std::size_t first) const
         current = stepInto(current, parts[index]);
         if (current.isNone()) {
             warn("Could not resolve property '{}' for property reference '{}'{}", part(index),
-                 _reference._property,
-                 _wasCached && _warns ? " with cached reference" + Logger::getCallStack() : "");
+                 _reference._property, _wasCached && _warns ? " with cached reference" + callStack() : "");
             return {};
         }
     }
     return {std::move(current), first < parts.size() ? std::optional(parts.back()) : std::nullopt};
+}
+
+std::string PropertyResolver::fault() const
+{
+    const std::vector<Name>& parts = _reference._parts;
+    Value current;
+    std::string reached;
+    switch (_reference._mark) {
+    case '@':
+        current = _entity.lookupComponentByName(part(0));
+        if (current.isNone())
+            return isLeftOut(_entity.name().toName(), part(0))
+                       ? ""
+                       : fmt::format("its entity has no component {}", part(0));
+        reached = fmt::format("the component {}", part(0));
+        break;
+    case '#': {
+        IDVObject* object = DVE::lookup(part(0));
+        if (!object)
+            return isLeftOut(part(0)) ? "" : fmt::format("no entity is named {}", part(0));
+        const IEntity* entity = object->asEntity();
+        if (!entity)
+            return fmt::format("{} is no entity", part(0));
+        if (parts.size() < 2)
+            return "it names no component";
+        current = entity->lookupComponentByName(part(1));
+        if (current.isNone())
+            return isLeftOut(part(0), part(1)) ? "" : fmt::format("{} has no component {}", part(0), part(1));
+        reached = fmt::format("the component {} of {}", part(1), part(0));
+        break;
+    }
+    case '!':
+        // A template's XML, which a write through such a path may extend.
+        return {};
+    default:
+        return "it does not start with @, # or !";
+    }
+    for (std::size_t index = firstMember(); index + 1 < parts.size(); ++index) {
+        current = stepInto(current, parts[index]);
+        if (current.isNone())
+            return fmt::format("{} has no member {}", reached, parts[index]);
+        reached = fmt::format("the member {}", parts[index]);
+    }
+    if (firstMember() < parts.size() && !(current.isObject() && current.object()->hasMember(parts.back())))
+        return fmt::format("{} has no member {}", reached, parts.back());
+    return {};
+}
+
+bool PropertyResolver::isLeftOut(Name entity, Name component)
+{
+    return Serializer::instance().isLeftOut(entity.str(), component.str());
+}
+
+std::string PropertyResolver::callStack(std::string_view before) const
+{
+    // Where a file gives the path, its place says more.
+    return _reference.place() ? "" : std::string(before) + Logger::getCallStack();
 }
 
 Name PropertyResolver::part(std::size_t index) const

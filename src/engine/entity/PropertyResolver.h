@@ -28,6 +28,9 @@ public:
     PropertyInfo resolve();
     /// Skips the lookup while the component that the reference last led to still serves.
     PropertyInfo reuseOrResolve();
+    /// Why the path leads to no member that exists, or empty if it leads to one or to what is left out.
+    /// Its last member is not read.
+    std::string fault() const;
 
 private:
     IEntityComponent* findOwnComponent();
@@ -38,6 +41,10 @@ private:
     PropertyInfo walk(Value current, std::size_t first) const;
     std::size_t firstMember() const { return _reference._mark == '@' ? 1 : 2; }
     Name part(std::size_t index) const;
+    /// For a warning of a cached walk.
+    std::string callStack(std::string_view before = {}) const;
+    /// Whether the entity, or that component of it, is left out of the game, as has been said where.
+    static bool isLeftOut(Name entity, Name component = {});
 
     template <class... Args>
     void warn(fmt::format_string<Args...> problem, Args&&... args) const;

@@ -137,12 +137,7 @@ void Resource::onFailed(const std::string& message)
     // Where the log runs, its line is the one that tells of the failure. The shipping game has only the
     // report, in which a file that was fetched is named once, by the path where it was looked for, as the
     // failure of every fetch names it.
-    if (!Logger::isDisabled())
-        Logger::error(this, "Load", "{}{}", lead, message);
-    else if (_location.empty())
-        Diagnostics::report(lead + message);
-    else
-        Diagnostics::report(message);
+    Logger::errorOrReport(this, "Load", lead + message, _location.empty() ? lead + message : message);
     announce(ResourceEvent::FAILED_EVENT);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/scripting/ExpressionReference.h"
 
 #include "engine/DVE.h"
-#include "engine/debug/Logger.h"
 #include "engine/entity/IEntity.h"
 #include "engine/scripting/ExpressionEnvironment.h"
 #include "engine/serialization/Serializer.h"
+#include "foundation/Error.h"
+
+#include <fmt/format.h>
 
 namespace dve {
 
@@ -124,21 +126,21 @@ void ExpressionReference::setSelfContext(const Value& self)
 
 Value ExpressionReference::value()
 {
-    if (_fatalError)
-        return nullptr;
     // The expression may destroy whatever owns this reference.
     const Ref<Object> keepAlive = this;
     try {
         evaluateExpression(selfContext());
+    } catch (const ReportedError&) {
+        // What this one ran has failed, and said so where that is written.
+        throw;
     } catch (const std::exception& error) {
-        // One that a file holds is named where it is written, in the shipping game too.
-        if (_place)
-            Serializer::instance().reportRunFault(
-                _place, fmt::format("Run-time error in \"{}\": {}", _place.text(), error.what()));
-        if (DVE::IS_SHIPPING_BUILD)
+        // One that a file holds is named where it is written, in the shipping game too, and ends the step
+        // that read it: what would follow from its value, the step cannot do.
+        if (!_place)
             throw;
-        if (!std::exchange(_fatalError, true) && !_place)
-            Logger::error(this, "ExpressionValue", "Expression Fatal Error: [ {} ] exiting...", _expression);
+        const std::string fault = fmt::format("Run-time error in \"{}\": {}", _place.text(), error.what());
+        Serializer::instance().reportRunFault(_place, fault);
+        throw ReportedError(fault);
     }
     return _value;
 }

@@ -37,8 +37,8 @@ public:
     /// The holder of `Self`.
     const Ref<DynamicObject>& dynamicThisObject() const { return _dynamicThisObject; }
 
-    /// Evaluates afresh. In the shipping configuration a run-time error throws; outside it, the error is
-    /// logged and every later read gives null.
+    /// Evaluates afresh. A run-time error throws: for a text that a file holds, a `ReportedError`, once the
+    /// fault is said where it is written.
     Value value();
     /// Sets the text and evaluates it once, catching nothing. A holder's `Self` goes before `self`.
     ExpressionReference* eval(const Text& text, const Value& self = nullptr, Object* holder = nullptr);
@@ -61,7 +61,6 @@ private:
     Ref<DynamicObject> _dynamicThisObject = makeRef<DynamicObject>();
     /// False while the text has no program of its own: it is empty, or was not or could not be compiled.
     bool _isCompiled = false;
-    bool _fatalError = false;
     /// The element that the text was read from, if any: what goes wrong when it runs is named there.
     XmlNode _place;
 };

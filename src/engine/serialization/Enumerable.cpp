@@ -35,16 +35,14 @@ void Enumerable::serialize(const XmlNode& element)
 Value Enumerable::deserialize(const XmlNode& element)
 {
     const std::string name = element.text();
+    // An empty element leaves the field as it is; a field that held nothing takes the default.
+    if (name.empty())
+        return std::ranges::find(typeMap(), this, &TypeMap::value_type::second) != typeMap().end()
+                   ? this
+                   : defaultType();
     if (const Enumerable* member = memberNamed(name))
         return member;
-    const Enumerable* taken = defaultType();
-    const auto takenName = std::ranges::find(typeMap(), taken, &TypeMap::value_type::second);
-    Serializer::instance().reportFieldFault(
-        this, element,
-        fmt::format("{} is not one of the values of {}, so it is taken as {}", name,
-                    objectClass().dottedName(),
-                    takenName == typeMap().end() ? std::string("none") : std::string(takenName->first)));
-    return defaultType();
+    throw RefusedText(element, fmt::format("no name of a member of {}", objectClass().dottedName()));
 }
 
 } // namespace dve

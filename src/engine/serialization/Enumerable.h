@@ -13,14 +13,14 @@ public:
     using TypeMap = std::vector<std::pair<std::string_view, const Enumerable*>>;
 
     virtual const TypeMap& typeMap() const;
-    /// What an unknown name is read as.
+    /// The member that an empty element gives a field that held none.
     virtual const Enumerable* defaultType() const;
 
     /// Null for an unknown name.
     const Enumerable* memberNamed(std::string_view name) const;
 
     void serialize(const XmlNode& element) override;
-    /// Gives the named member: this object only serves to ask.
+    /// Gives the named member: this object only serves to ask. A name of none is refused.
     Value deserialize(const XmlNode& element) override;
 };
 

@@ -91,15 +91,23 @@ void ReferenceNote::reportMissing()
 {
     if (isSettled() || std::exchange(_reportedMissing, true) || targetIsLeftOut())
         return;
+    Serializer::instance().reportFieldFault(
+        _field.owner.get(), _field.element,
+        fmt::format("the field {} is left out: {}", _field.name, whyMissing()));
+}
+
+std::string ReferenceNote::whyMissing() const
+{
     if (!_nameReference.empty())
-        Logger::warn(this, "reportMissing", "{}Couldn't resolve reference to named entity '{}'", prefix(),
-                     _nameReference);
-    else if (!_componentReference.empty())
-        Logger::warn(this, "reportMissing", "{} Couldn't find named component '{}'", prefix(),
-                     _componentReference);
-    else
-        Logger::warn(this, "reportMissing", "{} Couldn't find component on same entity named '{}'", prefix(),
-                     _componentName);
+        return fmt::format("no entity is named {}", _nameReference);
+    if (!_componentReference.empty() && !DVE::lookupEntity(_componentReference))
+        return fmt::format("no entity is named {}", _componentReference);
+    const std::string holder = _componentReference.empty() ? "its entity" : _componentReference.str();
+    if (!_componentName.empty())
+        return fmt::format("{} has no component named {}", holder, _componentName);
+    const Member* declaration = _field.declaration();
+    return fmt::format("{} has no component of the type {}", holder,
+                       declaration ? declaration->type().dottedName() : "that the field takes");
 }
 
 bool ReferenceNote::targetIsLeftOut() const

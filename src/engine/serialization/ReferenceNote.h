@@ -19,7 +19,7 @@ public:
     void tryResolve();
     /// Resolved, or of no more use because its owner or entity has gone.
     bool isSettled() const;
-    /// Only the first call warns.
+    /// As a fault of its file; only the first call says it.
     void reportMissing();
 
     /// A typed list reaches the reader as a copy. If this note fills an item of `copy`, it must store that
@@ -31,6 +31,7 @@ private:
     std::optional<Value> findTarget() const;
     IEntityComponent* findComponentOf(const IEntity* entity) const;
     std::string prefix() const;
+    std::string whyMissing() const;
     void reportSuccess() const;
     bool targetIsLeftOut() const;
 

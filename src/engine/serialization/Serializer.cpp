@@ -7,7 +7,6 @@
 #include "engine/serialization/XmlReader.h"
 #include "engine/serialization/XmlWriter.h"
 #include "foundation/Runtime.h"
-#include "platform/stage/Diagnostics.h"
 
 namespace dve {
 
@@ -34,6 +33,25 @@ std::string describedBy(const XmlNode& place)
 }
 
 } // namespace
+
+RefusedText::RefusedText(const XmlNode& element, std::string_view kind)
+    : PlacedError(fmt::format("the field {} is left out: it holds '{}', which is {}", element.name(),
+                              element.text(), kind),
+                  element)
+{
+}
+
+std::string listOfTexts(const std::vector<std::string_view>& texts)
+{
+    std::string list;
+    for (std::size_t index = 0; index < texts.size(); ++index)
+        list += fmt::format("{}'{}'",
+                            index == 0                  ? ""
+                            : index + 1 == texts.size() ? " and "
+                                                        : ", ",
+                            texts[index]);
+    return list;
+}
 
 void Serializer::describe(ClassBuilder<Serializer>& type)
 {
@@ -89,8 +107,27 @@ void Serializer::resolveReferences()
 
 void Serializer::reportMissingReferences()
 {
+    if (isBuilding())
+        return;
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
+    for (const PathCheck& check : std::exchange(_pathChecks, {})) {
+        const Ref<IEntity> from = check.from.lock();
+        if (!from || from->destroyed())
+            continue;
+        if (const std::string fault = check.path->faultFrom(*from);
+            !fault.empty() && check.path->noteFaultSaid())
+            reportFault(check.path->place(), fmt::format("{}: the path {} leads nowhere, as {}", check.what,
+                                                         check.path->property(), fault));
+    }
+}
+
+void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what)
+{
+    if (!path || !path->place())
+        return;
+    _pathChecks.push_back({&from, path, std::move(what)});
+    reportMissingReferences();
 }
 
 void Serializer::reportFault(const XmlNode& place, std::string_view what)
@@ -122,10 +159,7 @@ void Serializer::say(const XmlNode& place, std::string_view what)
         where += fmt::format("{}{}", where.empty() ? "" : ", ", description);
     const std::string message = where.empty() ? std::string(what) : fmt::format("{}: {}", where, what);
     // The shipping game has no log, and a modder must still learn what keeps the file from being used.
-    if (Logger::isDisabled())
-        Diagnostics::report(message);
-    else
-        Logger::error(this, "deserialize", "{}", message);
+    Logger::errorOrReport(this, "deserialize", message, message);
 }
 
 void Serializer::reportFault(const XmlNode& element, const std::exception& error)

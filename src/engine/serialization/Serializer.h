@@ -2,6 +2,7 @@
 
 #include "engine/entity/IEntity.h"
 #include "engine/serialization/ISerializable.h"
+#include "foundation/Scope.h"
 
 #include <map>
 #include <set>
@@ -17,6 +18,17 @@ public:
 
     XmlNode element;
 };
+
+/// A field's text that is none of those that the field takes. The reader leaves the field as it was, and
+/// goes on with the next one.
+class RefusedText : public PlacedError {
+public:
+    /// `kind` says what the text is not: "no number", "none of 'ALL' and 'ANY'".
+    RefusedText(const XmlNode& element, std::string_view kind);
+};
+
+/// "'ALL' and 'ANY'": the texts that a field takes, for the message that refuses another.
+std::string listOfTexts(const std::vector<std::string_view>& texts);
 
 /// Turns XML elements into objects and back, by the classes' descriptions (docs/formats/level.md).
 ///
@@ -45,8 +57,19 @@ public:
 
     /// Tries again every reference whose target did not exist when it was read.
     void resolveReferences();
-    /// Warns, once each, of those that are still unresolved.
+    /// Says, once each and as faults of their files, the references that still name nothing, and the paths
+    /// given to `checkPath` that lead nowhere. While anything is being built, it waits for the end of the
+    /// outermost build.
     void reportMissingReferences();
+    /// Whether a level, a group or an entity is being built: a later part of it may still bring what a
+    /// reference names.
+    bool isBuilding() const { return _builds > 0; }
+    /// Marks a build for the scope of the result.
+    ScopedValue<int> building() { return {_builds, _builds + 1}; }
+    /// Checks, once the fault would be certain, that the path leads from the entity to a member that exists.
+    /// If not, it says `what` is wrong at the place where the path is written. Nothing is said for a path
+    /// that a file did not give, nor for one to what is left out.
+    void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what);
     /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
 
@@ -85,6 +108,14 @@ private:
     /// The objects being written, outermost first.
     std::vector<const Object*> _writing;
     void say(const XmlNode& place, std::string_view what);
+
+    struct PathCheck {
+        Weak<IEntity> from;
+        Ref<PropertyReference> path;
+        std::string what;
+    };
+    std::vector<PathCheck> _pathChecks;
+    int _builds = 0;
 
     std::vector<std::pair<XmlNode, std::string>> _faults;
     std::vector<std::pair<XmlNode, std::string>> _runFaults;

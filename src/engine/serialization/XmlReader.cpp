@@ -4,9 +4,11 @@
 #include "engine/core/OrderedArray.h"
 #include "engine/debug/Logger.h"
 #include "engine/resource/ResourceManager.h"
+#include "engine/serialization/IFieldPlaces.h"
 #include "engine/serialization/ReferenceNote.h"
 #include "engine/serialization/TypeUtility.h"
 #include "foundation/Strings.h"
+#include "foundation/reflection/ClassRegistry.h"
 
 namespace dve {
 
@@ -26,18 +28,7 @@ Value convertLike(const Value& placeholder, const Value& text)
     return Class::of(placeholder)->construct({&text, 1});
 }
 
-/// A text that the field's kind cannot take is a fault of the file, and the field gets what the text reads
-/// as.
-void reportWrongKind(Serializer& serializer, const XmlNode& element, std::string_view kind,
-                     const Value& taken)
-{
-    serializer.reportFieldFault(nullptr, element,
-                                fmt::format("the field {} holds '{}', which is no {}, so it is taken as {}",
-                                            element.name(), element.text(), kind, taken));
-}
-
-Value readSimple(Serializer& serializer, const Value& value, const XmlNode& element,
-                 std::string_view givenHint)
+Value readSimple(const Value& value, const XmlNode& element, std::string_view givenHint)
 {
     const std::string hint = firstNonEmpty(std::string(givenHint), element.attribute("type"));
     const std::string text = element.text();
@@ -48,8 +39,9 @@ Value readSimple(Serializer& serializer, const Value& value, const XmlNode& elem
     if (hint == "Boolean" && (text == "true" || text == "false"))
         return text == "true";
     const double number = stringToNumber(text);
-    if ((hint == "int" || hint == "Number") && !text.empty() && std::isnan(number) && text != "NaN")
-        reportWrongKind(serializer, element, "number", hint == "int" ? Value(0) : Value(number));
+    if ((hint == "int" || hint == "uint" || hint == "Number") && !text.empty() && std::isnan(number) &&
+        text != "NaN")
+        throw RefusedText(element, "no number");
     if (hint == "int")
         return toInt32(number);
     if (hint == "Number" && !std::isnan(number))
@@ -89,6 +81,13 @@ Value startingValue(const FieldTarget& field)
     return present;
 }
 
+/// The texts that the field takes, where it takes only a few.
+const Annotation* oneOf(const FieldTarget& field)
+{
+    const Member* declaration = field.declaration();
+    return declaration ? declaration->annotations.find("OneOf") : nullptr;
+}
+
 /// The key of an item that has none: the next place in the list, which is taken at once.
 Name appendedKey(Object& list)
 {
@@ -107,9 +106,10 @@ bool isContainer(const Value& value)
 Value XmlReader::read(const Value& value, const XmlNode& element, std::string_view hint)
 {
     if (value.isBoolean()) {
-        if (const std::string text = element.text(); !text.empty() && text != "true" && text != "false")
-            reportWrongKind(_serializer, element, "Boolean (true or false)", false);
-        return element.text() == "true";
+        const std::string text = element.text();
+        if (!text.empty() && text != "true" && text != "false")
+            throw RefusedText(element, "neither true nor false");
+        return text == "true";
     }
     if (value.as<Class>())
         return &TypeUtility::getClassFromName(element.text());
@@ -118,7 +118,7 @@ Value XmlReader::read(const Value& value, const XmlNode& element, std::string_vi
     else if (value.isObject() && element.hasChildren())
         readObject(*value.object(), element);
     else
-        return readSimple(_serializer, value, element, hint);
+        return readSimple(value, element, hint);
     return value;
 }
 
@@ -137,6 +137,8 @@ void XmlReader::readObject(Object& object, const XmlNode& element)
         const Member* declaration = field.declaration();
         readField(field, firstNonEmpty(child.attribute("type"),
                                        (declaration ? declaration->type() : Class::string()).name()));
+        if (auto* places = dynamic_cast<IFieldPlaces*>(&object))
+            places->fieldRead(field.name, child);
     }
 }
 
@@ -147,8 +149,10 @@ void XmlReader::readContainer(Object& container, const XmlNode& element, std::st
     for (const XmlNode& item : element.children()) {
         const std::string_view key = item.name().substr(item.name().starts_with('_') ? 1 : 0);
         if (key.empty() && dynamic_cast<Dictionary*>(&container)) {
-            Logger::error(&container, "deserialize", "Cannot add a value to a dictionary without a key. {}",
-                          Serializer::reportXMLPath(item));
+            _serializer.reportFieldFault(&container, item,
+                                         fmt::format("the item {} is left out: an item of a dictionary is "
+                                                     "named by its key, after one leading underscore",
+                                                     item.name()));
             continue;
         }
         readField({&container, key.empty() ? appendedKey(container) : Name(key), item},
@@ -166,14 +170,33 @@ void XmlReader::readField(const FieldTarget& field, std::string typeName)
             noteReference(field);
         else if (!fileName.empty())
             loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
+        else if (const Annotation* choices = oneOf(field))
+            readChoice(field, *choices);
         else
             readValue(field, std::move(typeName));
+    } catch (const RefusedText& refused) {
+        _serializer.reportFieldFault(field.owner.get(), element, refused.what());
     } catch (const PlacedError&) {
         throw;
     } catch (const Error& error) {
         // Whoever reports it can then say where in the file the fault lies.
         throw PlacedError(error.what(), element);
     }
+}
+
+void XmlReader::readChoice(const FieldTarget& field, const Annotation& choices)
+{
+    const std::string text = field.element.text();
+    if (text.empty())
+        return;
+    std::vector<std::string_view> texts;
+    for (const auto& [key, choice] : choices.arguments)
+        texts.push_back(choice);
+    // A class is named in either form, and the list gives the dotted one.
+    if (std::ranges::find(texts, text) == texts.end() &&
+        std::ranges::find(texts, ClassRegistry::dottedForm(text)) == texts.end())
+        throw RefusedText(field.element, "none of " + listOfTexts(texts));
+    field.store(text);
 }
 
 void XmlReader::readValue(const FieldTarget& field, std::string typeName)

@@ -16,6 +16,8 @@ private:
     void readObject(Object& object, const XmlNode& element);
     void readContainer(Object& container, const XmlNode& element, std::string_view itemHint);
     void readField(const FieldTarget& field, std::string typeName);
+    /// A text field that takes only the texts that its declaration lists.
+    void readChoice(const FieldTarget& field, const Annotation& choices);
     void readValue(const FieldTarget& field, std::string typeName);
     void noteReference(const FieldTarget& field);
     void loadResource(const FieldTarget& field, const std::string& fileName, const Class& kind);

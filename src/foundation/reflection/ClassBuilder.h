@@ -140,6 +140,20 @@ public:
         return *this;
     }
 
+    /// The only texts that data may give a text field; the serializer refuses any other, and names these.
+    ClassBuilder& oneOf(std::initializer_list<std::string_view> texts)
+    {
+        for (const std::string_view text : texts)
+            annotate("OneOf", "", text);
+        return *this;
+    }
+    ClassBuilder& oneOf(const std::vector<std::string>& texts)
+    {
+        for (const std::string& text : texts)
+            annotate("OneOf", "", text);
+        return *this;
+    }
+
     /// Hidden from the editor, and never written to XML.
     ClassBuilder& editorIgnore() { return editorData("ignore", "true"); }
 

@@ -12,7 +12,7 @@ namespace dve {
 /// Names a class without describing it yet, so that classes can mention each other.
 using ClassGetter = const Class& (*)();
 
-/// A note on a class or member for the serializer and the editor: `TypeHint` or `EditorData`.
+/// A note on a class or member for the serializer and the editor: `TypeHint`, `EditorData` or `OneOf`.
 struct Annotation {
     std::string name;
     std::vector<std::pair<std::string, std::string>> arguments;

@@ -12,7 +12,9 @@
 #include <cmath>
 #include <condition_variable>
 #include <deque>
+#include <fmt/ranges.h>
 #include <mutex>
+#include <span>
 #include <thread>
 #include <unordered_map>
 
@@ -74,6 +76,7 @@ JsonMembers storedMembers(const Bytes* bytes)
 /// The members with the changes in place of theirs, and those that they lack after them.
 std::string spliced(JsonMembers members, const JsonMembers& changes)
 {
+    SideThread::require("merges a store with its file");
     // No member moves, and no name that the places see.
     members.reserve(members.size() + changes.size());
     std::unordered_map<std::string_view, std::size_t> places;
@@ -119,6 +122,21 @@ bool readAlike(const Value& a, const Value& b)
            });
 }
 
+/// The keys whose new values a save that did not land leaves out of the file.
+std::string lossOf(const std::vector<std::string>& keys)
+{
+    // A store of the game's own holds a few keys; another program may have stored many.
+    constexpr std::size_t named = 10;
+    if (keys.size() == 1)
+        return fmt::format("The new value of {} is lost.", keys.front());
+    const std::span shown(keys.data(), std::min(keys.size(), named));
+    const std::string first = fmt::format("{}", fmt::join(shown.first(shown.size() - 1), ", "));
+    if (keys.size() > named)
+        return fmt::format("The new values of {}, {} and {} more keys are lost.", first, shown.back(),
+                           keys.size() - named);
+    return fmt::format("The new values of {} and {} are lost.", first, shown.back());
+}
+
 } // namespace
 
 /// What another program changed in the file since the store last held the same: the text of each key whose
@@ -130,6 +148,7 @@ struct LocalStore::FileChanges {
     FileChanges() = default;
     FileChanges(const JsonMembers& before, const JsonMembers& after)
     {
+        SideThread::require("compares a store's file with what it held");
         std::unordered_map<std::string_view, std::string_view> old;
         for (const auto& [key, text] : before)
             old.emplace(key, text);
@@ -165,7 +184,7 @@ LocalStore::LocalStore(std::optional<fs::path> file)
             Diagnostics::report(
                 fmt::format("Waiting for another program to let the folder of the store {} go: "
                             "the game starts once it is read, or in {} seconds without it.",
-                            describeFile(*_file), (startPatience + startPatienceAfterWords).count()));
+                            describeFile(*_file), startPatienceAfterWords.count()));
             turn.emplace(*_file, startPatienceAfterWords);
         }
         if (turn->busy())
@@ -428,10 +447,11 @@ bool LocalStore::Exchange::takeFolder(const std::stop_token& stop, const fs::pat
     while (!replacement && !stop.stop_requested()) {
         try {
             replacement.emplace(file, lockPatience, stop);
-        } catch (const FolderBusyError& error) {
+        } catch (const FolderBusyError&) {
             const std::scoped_lock lock(mutex);
             if (!saidWaiting && !stop.stop_requested()) {
-                waiting = error.what();
+                waiting = fmt::format("Saving {}: Another program has held its folder for {} seconds",
+                                      describeFile(file), lockPatience.count());
                 saidWaiting = true;
             }
             changed.notify_all();
@@ -536,7 +556,7 @@ void LocalStore::deliver()
     std::unique_lock lock(_exchange->mutex);
     // At the end of the program a line of its own says that the save waits.
     if (std::string waiting = std::exchange(_exchange->waiting, {}); !waiting.empty() && !_ending)
-        reportOnce(fmt::format("{}. It is saved once the folder is free, and the game plays on.", waiting));
+        reportOnce(fmt::format("{}. The save waits until it is free, and the game plays on.", waiting));
     if (std::optional<FileUnderLock> seen = std::exchange(_exchange->toAnswer, std::nullopt)) {
         lock.unlock();
         // The save's thread waits for the reply, and reads nothing of what it is given until then.
@@ -672,7 +692,10 @@ void LocalStore::finishOrName(const EndOfSaves& end)
             said = true;
             continue;
         }
-        const EndOfSaves::Clock::time_point bound = locked ? giveUp : folderGiveUp;
+        // A save that began late in the end has its while to take the folder before it counts as kept from
+        // it.
+        const EndOfSaves::Clock::time_point bound =
+            locked ? giveUp : std::min(giveUp, std::max(folderGiveUp, sayWaiting));
         if (now >= bound) {
             lock.unlock();
             abandon();
@@ -690,37 +713,61 @@ void LocalStore::abandon()
     bool locked = false;
     bool renaming = false;
     bool ended = false;
-    bool reported = false;
+    bool concluded = false;
+    // The end may leave the save to the disk, which still reads what it writes.
+    const std::shared_ptr<Exchange> exchange = _exchange;
     {
         // Under the lock by which the save asks leave to rename: once stopped, it does not land.
-        std::unique_lock lock(_exchange->mutex);
+        std::unique_lock lock(exchange->mutex);
         _writer.request_stop();
-        locked = _exchange->locked;
-        renaming = _exchange->renaming;
+        locked = exchange->locked;
+        renaming = exchange->renaming;
         // A wait for the folder sees the stop within a twentieth of a second; a disk may not answer at all.
-        ended = _exchange->changed.wait_for(lock, std::chrono::milliseconds(locked ? 0 : 200),
-                                            [this] { return _exchange->ended; });
-        reported = _exchange->saved || !_exchange->failedBy.empty();
+        ended = exchange->changed.wait_for(lock, std::chrono::milliseconds(locked ? 0 : 200),
+                                           [&] { return exchange->ended; });
+        // It landed, or its failure is named when it is delivered.
+        concluded = exchange->saved || !exchange->failedBy.empty();
     }
     if (ended) {
         _savesAgain = false;
         deliver();
-        if (reported)
-            return;
     } else {
         // It owns what it uses, and ends by itself or with the program.
         _writer.detach();
         conclude(false, {});
     }
-    if (renaming && !ended)
+    const bool landing = renaming && !ended;
+    // Against what the file holds once the disk has put that save in place, or what it holds as last seen.
+    const std::vector<std::string> lost = lostKeys(landing ? &exchange->content : _known.get());
+    const std::string loss = lost.empty() ? std::string() : " " + lossOf(lost);
+    if (landing)
         Diagnostics::report(fmt::format("Saving {}: The program ended while the disk was putting the save in "
-                                        "place, which it may not finish.",
-                                        _file->string()));
-    else
+                                        "place, which it may not finish.{}",
+                                        _file->string(), loss));
+    else if (concluded && !lost.empty())
+        Diagnostics::report(fmt::format("Cannot write {}: The program ended before it could save again.{}",
+                                        _file->string(), loss));
+    else if (!concluded)
         Diagnostics::report(fmt::format(
-            "Cannot write {}: The program ended while {}. What was stored since "
-            "the last save is lost.",
-            _file->string(), locked ? "the save was writing it" : "another program held its folder"));
+            "{} {}: The program ended while {}.{}", lost.empty() ? "Saving" : "Cannot write", _file->string(),
+            locked ? "the save was writing it" : "another program held its folder",
+            lost.empty() ? " The file holds all that was stored already." : loss));
+}
+
+std::vector<std::string> LocalStore::lostKeys(const Bytes* file) const
+{
+    // Both were written or read whole by this program.
+    const JsonMembers members = storedMembers(file);
+    std::unordered_map<std::string_view, std::string_view> kept;
+    for (const auto& [key, text] : members)
+        kept.emplace(key, text);
+    std::vector<std::string> lost;
+    for (const Name key : _changeOrder) {
+        const auto found = kept.find(key.str());
+        if (found == kept.end() || !readAlike(parseJson(found->second), _data->getMember(key)))
+            lost.push_back(key.str());
+    }
+    return lost;
 }
 
 bool LocalStore::flush()

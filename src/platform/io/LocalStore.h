@@ -14,8 +14,9 @@
 namespace dve {
 
 /// When the end of the program, from its `start`, gives up on the saves that still run. A save waits for
-/// another program's lock until `folderGiveUp`, and says so once it has waited `sayAfter` in the end; a save
-/// that writes waits for the disk until `giveUp`, which bounds the whole end.
+/// another program's lock until `folderGiveUp`, and says so once it has waited `sayAfter` in the end; one
+/// that begins later in the end waits `sayAfter` at least. A save that writes waits for the disk until
+/// `giveUp`, which bounds the whole end.
 struct EndOfSaves {
     using Clock = std::chrono::steady_clock;
     Clock::time_point start = Clock::now();
@@ -106,8 +107,11 @@ private:
     /// Answers the save's thread, which has read what the file holds under the folder's lock.
     void answer(const FileUnderLock& seen);
     void conclude(bool saved, const std::string& failure);
-    /// Stops the running save past the end's bounds, and names it.
+    /// Stops the running save past the end's bounds, and names what it loses.
     void abandon();
+    /// Of the keys stored with a new value since the last save, those whose value the file, as given,
+    /// lacks: in the order in which they were stored.
+    std::vector<std::string> lostKeys(const Bytes* file) const;
     void reportOnce(const std::string& failure);
     /// Reads what another program wrote under the key into the store, if that has not been done.
     void settle(const std::string& key) const;

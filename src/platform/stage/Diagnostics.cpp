@@ -37,19 +37,24 @@ namespace dve {
 
 void Diagnostics::report(const std::string& message)
 {
-    SideThread::forbid("reports");
-    Diagnostics& diagnostics = instance();
-    if (!diagnostics.hasFailed()) {
-        diagnostics.reportsUntilFailure.push_back(message);
-        if (diagnostics.reportsUntilFailure.size() > keptReports) {
-            diagnostics.reportsUntilFailure.pop_front();
-            ++diagnostics.droppedReports;
-        }
-    }
-    if (const auto& sink = diagnostics.sink)
+    keep(message);
+    if (const auto& sink = instance().sink)
         sink(message);
     else
         std::fputs((message + '\n').c_str(), stderr);
+}
+
+void Diagnostics::keep(const std::string& message)
+{
+    SideThread::forbid("reports");
+    Diagnostics& diagnostics = instance();
+    if (diagnostics.hasFailed())
+        return;
+    diagnostics.reportsUntilFailure.push_back(message);
+    if (diagnostics.reportsUntilFailure.size() > keptReports) {
+        diagnostics.reportsUntilFailure.pop_front();
+        ++diagnostics.droppedReports;
+    }
 }
 
 void Diagnostics::fail(const std::string& message)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/Error.h"
 #include "foundation/Runtime.h"
 
 #include <deque>
@@ -16,6 +17,8 @@ public:
 
     /// One line that names the cause.
     static void report(const std::string& message);
+    /// Keeps a report for the box of a failure without saying it: the log has said it in its own words.
+    static void keep(const std::string& message);
 
     /// How many of the reports up to a failure are kept.
     static constexpr std::size_t keptReports = 10;
@@ -37,13 +40,15 @@ public:
     static constexpr std::size_t boxColumns = 80;
     static std::string wrapForBox(std::string_view message);
 
-    /// Runs the work of a frame or an input event. What escapes it is reported, once for each text, and the
-    /// program goes on.
+    /// Runs the work of a frame, of an input event or of one object's step in the loop. What escapes it is
+    /// reported, once for each text, and the program goes on; a `ReportedError` has been said already.
     template <class Work>
     static void guard(Work&& work)
     {
         try {
             work();
+        } catch (const ReportedError&) {
+            // It ends the work that it happened in, and nothing else.
         } catch (const std::exception& error) {
             reportEscaped(error);
         }

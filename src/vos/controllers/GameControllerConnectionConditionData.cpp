@@ -13,6 +13,7 @@ void GameControllerConnectionConditionData::describe(
         .constructor([](Name eventType, int index) { return makeRef<Self>(eventType, index); },
                      {GameInputEvent::DEVICE_ADDED, 1})
         .field("eventType", &Self::eventType)
+        .oneOf({GameInputEvent::DEVICE_ADDED.str(), GameInputEvent::DEVICE_REMOVED.str()})
         .field("controllerIndex", &Self::controllerIndex)
         .property("owner", &Self::owner, &Self::setOwner)
         .editorIgnore()

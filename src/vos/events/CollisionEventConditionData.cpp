@@ -13,6 +13,8 @@ void CollisionEventConditionData::describe(ClassBuilder<CollisionEventConditionD
         .constructor([](Name eventType, ObjectType* filter) { return makeRef<Self>(eventType, filter); },
                      {nullptr, nullptr})
         .property("eventType", &Self::eventType, &Self::setEventType)
+        .oneOf({CollisionEvent::COLLISION_EVENT.str(), CollisionEvent::COLLISION_STOPPED_EVENT.str(),
+                CollisionEvent::ONGOING_COLLISION.str(), CollisionEvent::PRE_COLLISION_EVENT.str()})
         .field("collidesWith", &Self::collidesWith);
     describeCondition(type);
 }

@@ -10,7 +10,8 @@ void SystemFocusEventConditionData::describe(ClassBuilder<SystemFocusEventCondit
     using Self = SystemFocusEventConditionData;
     type.named("com.orvane.dve.vos.SystemFocusEventConditionData")
         .constructor([](Name eventType) { return makeRef<Self>(eventType); }, {nullptr})
-        .field("eventType", &Self::eventType);
+        .field("eventType", &Self::eventType)
+        .oneOf({Event::ACTIVATE.str(), Event::DEACTIVATE.str(), Event::EXITING.str()});
     describeCondition(type);
 }
 

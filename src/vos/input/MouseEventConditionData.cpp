@@ -13,6 +13,8 @@ void MouseEventConditionData::describe(ClassBuilder<MouseEventConditionData>& ty
     type.named("com.orvane.dve.vos.MouseEventConditionData")
         .constructor([](Name eventType) { return makeRef<Self>(eventType); }, {nullptr})
         .field("eventType", &Self::eventType)
+        .oneOf({MouseEvent::MOUSE_DOWN.str(), MouseEvent::MOUSE_UP.str(), MouseEvent::MOUSE_OVER.str(),
+                MouseEvent::MOUSE_OUT.str(), MouseEvent::MOUSE_MOVE.str()})
         .field("overEntity", &Self::overEntity);
     describeCondition(type);
 }

@@ -12,6 +12,7 @@ void TouchEventConditionData::describe(ClassBuilder<TouchEventConditionData>& ty
     type.named("com.orvane.dve.vos.TouchEventConditionData")
         .constructor([](Name eventType) { return makeRef<Self>(eventType); }, {nullptr})
         .field("eventType", &Self::eventType)
+        .oneOf({TOUCH_BEGIN.str(), TOUCH_END.str()})
         .field("overEntity", &Self::overEntity)
         .property("isOverThisEntity", &Self::isOverThisEntity);
     describeCondition(type);

@@ -181,21 +181,17 @@ TEST_F(ExpressionReferenceTest, EvalWithAHolderLeavesItsOwnSelfAlone)
     EXPECT_EQ(reference->eval("Self", "given")->value(), Value("given"));
 }
 
-TEST_F(ExpressionReferenceTest, ARunTimeErrorIsLoggedOnceUnlessShipping)
+TEST_F(ExpressionReferenceTest, ARunTimeErrorOfATextThatNoFileHoldsGoesOnAsItIsAtEachRead)
 {
     const auto bird = entityWithScore("Bird", 1);
     const auto reference = expression("Entity.Bird.Data.score");
-    const auto shipped = expression("Entity.Bird.Data.score");
-    reference->value();
-    bird->destroy();
-
     EXPECT_EQ(reference->value(), Value(1));
-    DVE::IS_SHIPPING_BUILD = true;
-    EXPECT_THROW(shipped->value(), TypeError);
+    bird->destroy();
+    for (int read = 0; read < 2; ++read)
+        EXPECT_THAT([&] { reference->value(); },
+                    testing::ThrowsMessage<TypeError>("Cannot access property Data of undefined."));
     entityWithScore("Bird", 2);
-    EXPECT_EQ(shipped->value(), Value(2));
-    EXPECT_EQ(reference->value(), Value(nullptr));
-    expectProblems("ExpressionValue - Expression Fatal Error: [ Entity.Bird.Data.score ] exiting...");
+    EXPECT_EQ(reference->value(), Value(2));
 }
 
 TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceForEachCauseInBothBuilds)
@@ -214,19 +210,19 @@ TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceF
     };
     const auto first = readFrom(component.child("at"));
     const auto second = readFrom(component.child("at"));
-    first->value();
-    second->value();
-    EXPECT_EQ(first->value(), Value(nullptr));
-    expectProblems(
-        R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in "Self.Nope.x": Cannot access )"
-        "property x of undefined.");
+    const char* fault = R"(Run-time error in "Self.Nope.x": Cannot access property x of undefined.)";
+    for (int read = 0; read < 2; ++read) {
+        EXPECT_THAT([&] { first->value(); }, testing::ThrowsMessage<ReportedError>(fault));
+        EXPECT_THROW(second->value(), ReportedError);
+    }
+    expectProblems(std::string("/mods/level.dvelevel, line 3, entity Owl: ") + fault);
 
     DVE::IS_SHIPPING_BUILD = true;
     const auto shipped = readFrom(component.child("at"));
     const auto other = readFrom(component.child("near"));
     for (int read = 0; read < 2; ++read) {
-        EXPECT_THROW(shipped->value(), TypeError);
-        EXPECT_THROW(other->value(), TypeError);
+        EXPECT_THROW(shipped->value(), ReportedError);
+        EXPECT_THROW(other->value(), ReportedError);
     }
     // Quoted as written, without the 0 that it gained.
     expectProblems(R"(/mods/level.dvelevel, line 3, entity Owl: Run-time error in ".5 + Self.Nope.y": )");
@@ -234,9 +230,14 @@ TEST_F(ExpressionReferenceTest, ARunTimeErrorOfAFileIsNamedWhereItIsWrittenOnceF
     // A cause that changes at every run is said for the first runs only.
     const auto counter = readFrom(XmlNode::parse("<at>n = (n || 0) + 1; Self.Nope['x' + n]</at>"));
     for (int read = 0; read <= Serializer::runFaultsPerPlace; ++read)
-        EXPECT_THROW(counter->value(), Error);
+        EXPECT_THROW(counter->value(), ReportedError);
     expectProblems("Cannot access property x1 of undefined.", "Cannot access property x2 of undefined.",
                    "Cannot access property x3 of undefined.");
+
+    // One that fails within another is said where it is written, and the other has nothing to add.
+    const auto outer = readFrom(XmlNode::parse("<at>Self.inner.value</at>"));
+    outer->setSelfContext(DynamicObject::of({{"inner", first}}));
+    EXPECT_THAT([&] { outer->value(); }, testing::ThrowsMessage<ReportedError>(fault));
 }
 
 TEST_F(ExpressionReferenceTest, OneEvaluationMayStartAnotherOfTheSameText)

@@ -25,6 +25,7 @@ public:
     double speed = 2;
     bool flag = true;
     Text label;
+    Name pace = "slow";
     Value anything;
     Live<Point> home{{5, 0}};
     const InputKey* key = nullptr;
@@ -49,6 +50,8 @@ void Widget::describe(ClassBuilder<Widget>& type)
         .field("speed", &Widget::speed)
         .field("flag", &Widget::flag)
         .field("label", &Widget::label)
+        .field("pace", &Widget::pace)
+        .oneOf({"slow", "steady"})
         .field("anything", &Widget::anything)
         .field("home", &Widget::home)
         .field("key", &Widget::key)
@@ -91,6 +94,8 @@ TEST_F(SerializerTest, FieldsAreReadByTheirDeclaredOrGivenType)
         {"<Count>-3.7</Count>", "@W.count", -3},
         {"<speed/>", "@W.speed", 2},
         {"<label><![CDATA[ a ]]></label>", "@W.label", " a "},
+        {"<pace>steady</pace>", "@W.pace", "steady"},
+        {"<pace/>", "@W.pace", "slow"},
         {"<anything>5</anything>", "@W.anything", "5"},
         {"<anything type='Number'>1.5</anything>", "@W.anything", 1.5},
         {"<home><y>9</y></home>", "@W.home.x", 5},
@@ -119,17 +124,20 @@ TEST_F(SerializerTest, ABadFieldIsNamedWhereItIsAndItsSiblingsAreStillRead)
         {"<isRegistered>true</isRegistered>",
          "line 1, an entity without a name: the field isRegistered is left "
          "out: it cannot be set to 'true': Illegal write to read-only"},
-        {"<table><_>1</_></table>", "Cannot add a value to a dictionary without a key."},
+        {"<table><_>1</_></table>",
+         "the item _ is left out: an item of a dictionary is named by its key, after one leading underscore"},
         {"<list><_4000000000>1</_4000000000></list>",
          "the field 4000000000 is left out: it cannot be set to '1'"},
-        {"<key>enter</key>", "enter is not one of the values of com.dorvik.engine.core.InputKey"},
-        {"<flag>TRUE</flag>",
-         "the field flag holds 'TRUE', which is no Boolean (true or false), so it is taken "
-         "as false"},
-        {"<count>many</count>", "the field count holds 'many', which is no number, so it is taken as 0"},
-        {"<speed>fast</speed>", "the field speed holds 'fast', which is no number, so it is taken as NaN"},
+        {"<key>enter</key>", "the field key is left out: it holds 'enter', which is no name of a member of "
+                             "com.dorvik.engine.core.InputKey"},
+        {"<flag>TRUE</flag>", "the field flag is left out: it holds 'TRUE', which is neither true nor false"},
+        {"<count>many</count>", "the field count is left out: it holds 'many', which is no number"},
+        {"<speed>fast</speed>", "the field speed is left out: it holds 'fast', which is no number"},
+        {"<pace>Steady</pace>",
+         "the field pace is left out: it holds 'Steady', which is none of 'slow' and 'steady'"},
         {"<data componentName='Nope'/>",
-         "[data] on entity '' -  Couldn't find component on same entity named 'Nope'"},
+         "line 1, an entity without a name: the field data is left out: its entity has no component named "
+         "Nope"},
     };
     for (const auto& [xml, problem] : cases) {
         EXPECT_EQ(get(buildWidget(std::string(xml) + "<speed>7</speed>"), "@W.speed"), Value(7)) << xml;
@@ -199,7 +207,12 @@ TEST_F(SerializerTest, AFaultIsNamedOnceWhereItIsAndWhatReliesOnWhatItLeftOutIsN
     // What refers to a component that the entity never had is still reported.
     expectProblems("line 3, template Box: the component Shape is left out: no class is named no.such.Shape",
                    R"(line 8, entity Label: Syntax error in "1 +* 2" at character 4 ("*"): unexpected token)",
-                   "Couldn't find named component 'Box1'");
+                   "line 11, entity Reader: the field other is left out: Box1 has no component named Other");
+    // Nor is what a path reaches through it, read however often.
+    const Ref<IEntity> reader = DVE::lookupEntity("Reader");
+    for (const char* path : {"#Label.D.at", "#Box1.Shape.x", "#Box1.Other.x"})
+        EXPECT_TRUE(get(reader, path).isNone()) << path;
+    expectProblems("Could not find component 'Other' on named entity 'Box1'");
 }
 
 TEST_F(SerializerTest, AWrittenEntityReadsBackEqual)
@@ -264,7 +277,7 @@ TEST_F(SerializerTest, AMissingResourceIsReportedOnceForAllTheFieldsThatNameIt)
 TEST_F(SerializerTest, ReferencesResolveWhenTheirTargetIsBuiltEvenInsideTypedLists)
 {
     const auto early = buildWidget("<peers><_ nameReference='Late'/></peers>");
-    expectProblems("Couldn't resolve reference to named entity 'Late'");
+    expectProblems("line 1, an entity without a name: the field 0 is left out: no entity is named Late");
     const auto late = build("<entity name='Late'/>");
     expectProblems("After failure, was able to resolve reference to named entity 'Late'");
     EXPECT_EQ(get(early, "@W.peers.0"), Value(late));

@@ -17,6 +17,7 @@
 #include <linux/capability.h>
 #include <mutex>
 #include <poll.h>
+#include <regex>
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
@@ -241,6 +242,32 @@ private:
     pid_t _tracer = -1;
     bool _traces = false;
 };
+
+/// The keys that a line names as lost, as in "The new values of A, B and C are lost."
+std::vector<std::string> namedAsLost(const std::string& line)
+{
+    static const std::regex loss("The new values? of (.*) (is|are) lost\\.$");
+    std::smatch found;
+    if (!std::regex_search(line, found, loss))
+        return {};
+    std::vector<std::string> keys;
+    const std::string list = std::regex_replace(found[1].str(), std::regex(" and "), ", ");
+    for (std::size_t at = 0, next = 0; next != std::string::npos; at = next + 2)
+        keys.push_back(list.substr(at, (next = list.find(", ", at)) - at));
+    return keys;
+}
+
+/// The keys of the store whose value the file does not hold, in the store's order.
+std::vector<std::string> lackedBy(const fs::path& file, LocalStore& store)
+{
+    std::ifstream stream(file);
+    const Value content = parseJson(std::string(std::istreambuf_iterator<char>(stream), {}));
+    std::vector<std::string> lacked;
+    for (const Name key : store.keys())
+        if (toJson(content.as<DynamicObject>()->getMember(key)) != toJson(store.get(key)))
+            lacked.push_back(key.str());
+    return lacked;
+}
 
 class LocalStoreTest : public PlatformTest {
 protected:
@@ -586,6 +613,16 @@ TEST_F(LocalStoreTest, ASaveThatFindsTheFolderLockedWaitsOnItsOwnThreadAndSavesO
     folder.write("data/Scores.json", R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
     EXPECT_FALSE(store.finish(std::chrono::milliseconds(50)));
     EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Id": 76561198000000001, "Mine": 1.50})");
+    // Held for longer than the save waits in silence: it says that it waits, not that it failed.
+    std::vector<std::string> said;
+    ASSERT_TRUE(eventually([&] {
+        store.deliver();
+        said = takeReports();
+        return !said.empty();
+    }));
+    EXPECT_THAT(said, ElementsAre("Saving " + (data / "Scores.json").string() +
+                                  ": Another program has held its folder for 5 seconds. The save waits until "
+                                  "it is free, and the game plays on."));
     held.letGo();
 
     EXPECT_TRUE(store.finish(std::chrono::seconds(60)));
@@ -717,11 +754,10 @@ TEST_F(LocalStoreTest, TheEndWaitsForAnotherProgramsSaveAndNamesOnlyTheSaveThatI
             EXPECT_EQ(json("data/Scores.json"), R"({"Best":2})");
             continue;
         }
-        EXPECT_THAT(
-            takeReports(),
-            ElementsAre(waiting, "Cannot write " + file.string() +
-                                     ": The program ended while another program held its folder. What "
-                                     "was stored since the last save is lost."));
+        EXPECT_THAT(takeReports(),
+                    ElementsAre(waiting, "Cannot write " + file.string() +
+                                             ": The program ended while another program held its folder. The "
+                                             "new value of Best is lost."));
         // The save saw the stop while it waited for the lock in the kernel, and closed the folder: only the
         // other program holds it open.
         EXPECT_TRUE(eventually([&] { return openedHere(data) == 1; }))
@@ -751,9 +787,7 @@ TEST_F(LocalStoreTest, ASaveThatTheEndStopsLandsOnlyIfItsRenameBeganAndIsNamedSo
     };
     const Row rows[] = {
         {"before the rename", 1,
-         "Cannot write {}: The program ended while the save was writing it. What was stored since the last "
-         "save "
-         "is lost.",
+         "Cannot write {}: The program ended while the save was writing it. The new value of Best is lost.",
          "{\"Best\": 1}"},
         {"after the rename", 2,
          "Saving {}: The program ended while the disk was putting the save in place, which it may not "
@@ -795,6 +829,143 @@ TEST_F(LocalStoreTest, ASaveThatTheEndStopsLandsOnlyIfItsRenameBeganAndIsNamedSo
     }
 }
 
+/// A game keeps a new best in two saves a tick apart. The end gives up the second once the first has landed,
+/// as another program takes the folder between them, or the disk holds the second's draft; or the disk holds
+/// the first in its rename. It names as lost the key that only the second was to write, as the file shows.
+TEST_F(LocalStoreTest, TheEndNamesTheKeysWhoseNewValuesTheFileLacks)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    struct Row {
+        const char* name;
+        /// The sync of a save's thread that the disk holds: its draft's, or its folder's after the rename.
+        int heldSync;
+        /// The save that the disk holds: the first, with the second asked for meanwhile, or the second, once
+        /// the first has landed.
+        bool second;
+        bool otherProgram;
+        std::vector<std::string> said;
+    };
+    const std::string named = file.string();
+    const Row rows[] = {
+        {"another program between the saves",
+         1,
+         false,
+         true,
+         {"Saving " + named + ": waiting for another program to let go of its folder",
+          "Cannot write " + named +
+              ": The program ended while another program held its folder. The new value of Best is lost."}},
+        {"the second save's draft",
+         1,
+         true,
+         false,
+         {"Cannot write " + named +
+          ": The program ended while the save was writing it. The new value of Best is lost."}},
+        {"the first save's rename",
+         2,
+         false,
+         false,
+         {"Saving " + named +
+          ": The program ended while the disk was putting the save in place, which it may not finish. The "
+          "new "
+          "value of Best is lost."}},
+    };
+    for (const auto& [name, heldSync, second, otherProgram, said] : rows) {
+        SCOPED_TRACE(name);
+        folder.write("data/Scores.json", R"({"Best": 100})");
+        LocalStore& store = reopen();
+        store.set("NewBest", 700);
+        if (second)
+            ASSERT_TRUE(store.flush());
+        else
+            store.save();
+        // strace counts the syncs of each thread.
+        HeldSync disk(heldSync);
+        if (!disk.traces())
+            GTEST_SKIP() << "strace is missing, or may not trace the tests.";
+        store.set("Best", 700);
+        store.save();
+        // The game answers until the disk holds a save: its draft, or the first save in place.
+        const std::string holds = second ? "\"Best\": 700" : "\"NewBest\": 700";
+        const auto held = [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(data))
+                if (entry.path().filename().string().starts_with(".Scores.json.draft-") == (heldSync == 1) &&
+                    folder.read(entry.path().lexically_relative(folder.path())).find(holds) !=
+                        std::string::npos)
+                    return true;
+            return false;
+        };
+        ASSERT_TRUE(eventually([&] { return store.deliver(), held(); }));
+        std::optional<FolderLock> other;
+        if (otherProgram) {
+            // It waits for the folder while the first save holds it, and takes it once that has landed.
+            std::jthread taking([&] { other.emplace(data); });
+            ASSERT_TRUE(eventually([&] { return waitsInTheKernel(data); }));
+            disk.letGo();
+            taking.join();
+            store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                                .folderGiveUp = std::chrono::seconds(1),
+                                .giveUp = std::chrono::seconds(60)});
+        } else {
+            store.finishOrName({.start = EndOfSaves::Clock::now() - std::chrono::minutes(1)});
+        }
+        const std::vector<std::string> reports = takeReports();
+        EXPECT_EQ(reports, said);
+        other.reset();
+        disk.letGo();
+        ASSERT_TRUE(
+            eventually([&] { return folder.files() == std::vector<std::string>{"data/Scores.json"}; }));
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":100,"NewBest":700})");
+        ASSERT_FALSE(reports.empty());
+        EXPECT_EQ(namedAsLost(reports.back()), lackedBy(file, store));
+
+        EXPECT_TRUE(store.flush());
+        EXPECT_EQ(json("data/Scores.json"), R"({"Best":700,"NewBest":700})");
+    }
+}
+
+/// What the end gives up while another program holds the folder is named against the file: nothing, when the
+/// program stored again what the file holds, and the first ten keys of many with the number of the others.
+TEST_F(LocalStoreTest, TheEndNamesAgainstTheFileWhatASaveThatItGivesUpLoses)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path file = data / "Scores.json";
+    struct Row {
+        const char* name;
+        int keys;
+        const char* said;
+    };
+    const Row rows[] = {
+        {"stored back as the file holds it", 0,
+         "Saving {}: The program ended while another program held its folder. The file holds all that was "
+         "stored already."},
+        {"twelve keys", 12,
+         "Cannot write {}: The program ended while another program held its folder. The new values of Key1, "
+         "Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9, Key10 and 2 more keys are lost."},
+    };
+    for (const auto& [name, keys, said] : rows) {
+        SCOPED_TRACE(name);
+        folder.write("data/Scores.json", R"({"Best": 1})");
+        LocalStore& store = reopen();
+        FolderLock held(data);
+        store.set("Best", 2);
+        store.save();
+        store.set("Best", 1);
+        for (int key = 1; key <= keys; ++key)
+            store.set(Name(fmt::format("Key{}", key)), key);
+        store.save();
+        store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
+                            .folderGiveUp = std::chrono::seconds(1),
+                            .giveUp = std::chrono::seconds(60)});
+        EXPECT_THAT(takeReports(), ElementsAre("Saving " + file.string() +
+                                                   ": waiting for another program to let go of its folder",
+                                               fmt::format(fmt::runtime(said), file.string())));
+        held.letGo();
+        EXPECT_EQ(lackedBy(file, store).size(), static_cast<std::size_t>(keys));
+        EXPECT_TRUE(store.flush());
+    }
+}
+
 /// A script that rewrites the store in place, as it may under the folder's lock: it empties the file, holds
 /// it so for a while, then writes it whole.
 TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
@@ -811,7 +982,7 @@ TEST_F(LocalStoreTest, TheStartReadsTheStoreOnceAScriptHoldingItsFolderIsDone)
         {"briefly", 0, nullptr},
         {"for three seconds", 3,
          "Waiting for another program to let the folder of the store {} go: the game "
-         "starts once it is read, or in 5 seconds without it."},
+         "starts once it is read, or in 4 seconds without it."},
     };
     for (const auto& [name, seconds, said] : rows) {
         SCOPED_TRACE(name);
@@ -850,27 +1021,52 @@ TEST_F(LocalStoreTest, TheStartTriesABrokenFileAsOftenAsASaveDoes)
     EXPECT_EQ(opens.count(IN_OPEN), 5);
 }
 
+/// The start says how long it waits on, and gives up then: not before, and not so long after that it reads
+/// the store once the other program lets go a little later.
 TEST_F(LocalStoreTest, AStartThatTheFolderKeepsWaitingGivesUpAndLeavesTheStoreAsItIs)
 {
+    using Clock = std::chrono::steady_clock;
     const fs::path data = folder.path() / "data";
     const fs::path file = data / "Scores.json";
     folder.write("data/Scores.json", R"({"Best": 5000})");
-    // For longer than the start waits.
-    FolderLock held(data, std::chrono::seconds(60));
-    const auto start = std::chrono::steady_clock::now();
+    FolderLock held(data);
+    // The seconds that a line gives, and when it was said.
+    const auto seconds = [](const std::string& line, const char* words) {
+        std::smatch found;
+        return std::regex_search(line, found, std::regex(words)) ? std::stoi(found[1].str()) : -1;
+    };
+    Clock::time_point saidAt;
+    std::jthread lettingGo;
+    auto& sink = Diagnostics::instance().sink;
+    const auto rigs = sink;
+    sink = [&](const std::string& message) {
+        rigs(message);
+        if (const int waitsOn = seconds(message, "or in (\\d+) seconds without it\\.$"); waitsOn > 0) {
+            saidAt = Clock::now();
+            lettingGo = std::jthread([&held, waitsOn] {
+                std::this_thread::sleep_for(std::chrono::seconds(waitsOn) + std::chrono::milliseconds(1500));
+                held.letGo();
+            });
+        }
+    };
+    const ScopeExit restoring([&] { sink = rigs; });
+    const Clock::time_point start = Clock::now();
     LocalStore& store = reopen();
-    const auto waited = std::chrono::steady_clock::now() - start;
-    EXPECT_TRUE(store.get("Best").isUndefined());
-    EXPECT_THAT(
-        takeReports(),
+    const Clock::time_point gaveUp = Clock::now();
+    EXPECT_TRUE(store.get("Best").isUndefined()) << "The start waited on for longer than it said.";
+    const std::vector<std::string> reports = takeReports();
+    ASSERT_THAT(
+        reports,
         ElementsAre(
             StartsWith("Waiting for another program to let the folder of the store " + file.string() + " go"),
             "Cannot read " + file.string() +
                 ": Another program has held its folder for 5 seconds. The store is left as it "
                 "is, and nothing is saved to it until the program starts again."));
-    // Bounded, not timed: it gives up after its patience, however loaded the machine.
-    EXPECT_GE(waited, std::chrono::seconds(5));
-    held.letGo();
+    ASSERT_TRUE(lettingGo.joinable()) << "The start did not say how long it waits on.";
+    // Bounded, not timed: a wait for the lock does not end before its time, however loaded the machine.
+    EXPECT_GE(gaveUp - saidAt, std::chrono::seconds(seconds(reports[0], "in (\\d+) seconds")));
+    EXPECT_GE(gaveUp - start, std::chrono::seconds(seconds(reports[1], "for (\\d+) seconds")));
+    lettingGo.join();
     store.set("Best", 300);
     EXPECT_FALSE(store.flush());
     EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 5000})");

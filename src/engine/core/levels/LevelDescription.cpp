@@ -1,8 +1,8 @@
 #include "engine/core/levels/LevelDescription.h"
 
-#include "engine/debug/Logger.h"
 #include "engine/resource/Resource.h"
 #include "engine/resource/bundle/ResourceBundle.h"
+#include "engine/serialization/Serializer.h"
 #include "engine/serialization/TypeUtility.h"
 
 namespace dve {
@@ -26,24 +26,30 @@ std::optional<ResourceDescription> readResource(const XmlNode& entry)
 
 } // namespace
 
-LevelDescription LevelDescription::read(const XmlNode& element, const Reporter& reporter,
-                                        UnknownTags& unknownTags)
+LevelDescription LevelDescription::read(const XmlNode& element, UnknownTags& unknownTags)
 {
     LevelDescription level{element.attribute("name"), toInt32(stringToNumber(element.attribute("index")))};
+    Serializer& serializer = Serializer::instance();
     for (const XmlNode& entry : element.children()) {
         const std::string_view tag = entry.name();
-        const std::string name = entry.attribute(tag == "group" ? "name" : "filename");
-        if (name.empty() || (tag != "file" && tag != "group" && tag != "resource")) {
+        const std::string_view nameAttribute = tag == "group" ? "name" : "filename";
+        const std::string name = entry.attribute(nameAttribute);
+        const bool isKnown = tag == "file" || tag == "group" || tag == "resource";
+        if (!isKnown || name.empty()) {
             // A file of another kind holds the same few tags over and over.
             if (unknownTags.emplace(tag).second)
-                Logger::error(reporter, "Load", "Encountered unknown tag {} in level description.", tag);
+                serializer.reportFault(
+                    entry, isKnown ? fmt::format("the {} is left out: it has no {}", tag, nameAttribute)
+                                   : fmt::format("{} is left out: a level holds only file, group and "
+                                                 "resource entries",
+                                                 tag));
         } else if (tag != "resource")
             (tag == "file" ? level.files : level.groups).push_back(name);
         else if (const auto resource = readResource(entry))
             level.resources.push_back(*resource);
         else
-            Logger::error(reporter, "Load", "The resource {} in the level description is of no known kind.",
-                          name);
+            serializer.reportFault(entry,
+                                   fmt::format("the resource {} is left out: it is of no known kind", name));
     }
     return level;
 }

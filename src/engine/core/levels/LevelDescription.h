@@ -20,12 +20,13 @@ struct ResourceDescription {
 
 /// What one level consists of.
 struct LevelDescription {
-    /// The tags that a reading of the descriptor has logged as unknown, each once, however many levels hold
-    /// them.
+    /// The tags of the entries that a reading of the descriptor has named as unknown or without a name, each
+    /// once, however many levels hold them.
     using UnknownTags = std::set<std::string, std::less<>>;
 
-    /// Reads a level's element of the descriptor. Entries that make no sense are logged and skipped.
-    static LevelDescription read(const XmlNode& element, const Reporter& reporter, UnknownTags& unknownTags);
+    /// Reads a level's element of the descriptor. An entry that makes no sense is left out, and said as a
+    /// fault of the file, which the game cannot then use.
+    static LevelDescription read(const XmlNode& element, UnknownTags& unknownTags);
     void appendTo(const XmlNode& descriptor) const;
 
     /// The first of that name, or null.

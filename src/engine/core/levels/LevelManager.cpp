@@ -8,6 +8,7 @@
 #include "engine/resource/bundle/ExternalResourceManager.h"
 #include "engine/serialization/Serializer.h"
 #include "foundation/Lists.h"
+#include "platform/io/PendingLoad.h"
 
 namespace dve {
 
@@ -70,7 +71,10 @@ void LevelManager::load(const std::string& descriptorFile, int initialLevel)
     }
     _initialLevel = initialLevel;
     const auto onLoaded = [this](Resource& file) {
-        deserialize(static_cast<XMLResource&>(file).XMLData());
+        const XmlNode& descriptor = static_cast<XMLResource&>(file).XMLData();
+        // What is said of a fault in the descriptor names it so, for its author to find it.
+        descriptor.setOrigin(placeOf(file.location()));
+        deserialize(descriptor);
         Logger::print(this, "Loaded {} level descriptions.",
                       _descriptions.empty() ? 0 : _descriptions.rbegin()->first + 1LL);
     };
@@ -140,9 +144,14 @@ void LevelManager::completeLevel(const std::vector<std::string>& groups)
     // A listener, or an entity being built, may ask for another level.
     const Ref<LevelRequest> request = _request;
     send(LevelEvent::LEVEL_PRE_LOAD_EVENT, _currentLevel);
-    for (const std::string& group : groups)
-        if (_request == request)
-            loadGroup(group);
+    {
+        // A group may name what a later group brings.
+        const auto building = Serializer::instance().building();
+        for (const std::string& group : groups)
+            if (_request == request)
+                loadGroup(group);
+    }
+    Serializer::instance().reportMissingReferences();
     if (_request == request)
         send(LevelEvent::LEVEL_LOADED_EVENT, _currentLevel);
 }
@@ -354,7 +363,7 @@ Value LevelManager::deserialize(const XmlNode& element)
 {
     LevelDescription::UnknownTags unknownTags;
     for (const XmlNode& levelElement : element.children()) {
-        const LevelDescription level = LevelDescription::read(levelElement, this, unknownTags);
+        const LevelDescription level = LevelDescription::read(levelElement, unknownTags);
         if (LevelDescription* stored = descriptionToExtend(level.index, "Load", "loaded"))
             *stored = level;
     }

@@ -168,13 +168,16 @@ Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, b
             throw Error(
                 fmt::format("'{}' contains itself through an objectReference.", element.attribute("name")));
         entity = createEntity();
-        // Named before its components are read, so that references to it resolve from here on.
-        entity->initialize(name, alias.empty() ? Text() : Text(alias));
-        entity->setDeferring(true);
-        readEntity(*entity, element);
-        entity->setDeferring(keepDeferred);
-        if (!_inGroup && !isNested)
-            serializer.reportMissingReferences();
+        {
+            const auto building = serializer.building();
+            // Named before its components are read, so that references to it resolve from here on.
+            entity->initialize(name, alias.empty() ? Text() : Text(alias));
+            entity->setDeferring(true);
+            readEntity(*entity, element);
+            entity->setDeferring(keepDeferred);
+        }
+        // Within a group, or within another entity, it waits for the end of the outermost.
+        serializer.reportMissingReferences();
         return entity;
     } catch (const Error& error) {
         // What the file says: its author learns where, and the game without what the entity was for.
@@ -256,10 +259,17 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
     const Ref<DVGroup> outerGroup = DVE::currentGroup();
     const ScopeExit restore([&] { DVE::setCurrentGroup(outerGroup.get()); });
     DVE::setCurrentGroup(groupNamed(name).get());
+    // An entry may name what a later entry brings.
+    const bool built = buildEntries(element, name, build);
+    Serializer::instance().reportMissingReferences();
+    return built;
+}
 
+bool TemplateManager::buildEntries(const XmlNode& element, const std::string& name, GroupBuild& build)
+{
+    const auto building = Serializer::instance().building();
     for (const XmlNode& entry : element.children()) {
         if (entry.name() == "objectReference") {
-            const ScopedValue inGroup(_inGroup, true);
             build.entities.push_back(isKnownThing(entry) ? instantiateEntity(entry.attribute("name"))
                                                          : nullptr);
         } else if (entry.name() != "groupReference") {
@@ -271,7 +281,6 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
             return false;
         }
     }
-    Serializer::instance().reportMissingReferences();
     return true;
 }
 

@@ -102,6 +102,7 @@ private:
     std::vector<XmlNode> templateChain(const XmlNode& element) const;
 
     bool buildGroup(const std::string& name, GroupBuild& build);
+    bool buildEntries(const XmlNode& element, const std::string& name, GroupBuild& build);
     bool buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build);
 
     std::unordered_map<std::string, ThingReference> _things;
@@ -110,7 +111,6 @@ private:
     /// The elements being read, outermost first: an `objectReference` builds its entity inside another's
     /// read.
     std::vector<XmlNode> _reading;
-    bool _inGroup = false;
 };
 
 } // namespace dve

@@ -3,6 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/core/loop/ProcessManager.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Scope.h"
 
 namespace dve {
 
@@ -51,6 +52,17 @@ void DVTimerObject::destroy()
     ObjectPool<DVTimerObject>::giveBack(this);
 }
 
+template <class Then>
+void DVTimerObject::send(const Signal<>& signal, Then then)
+{
+    const std::uint32_t run = _run;
+    const ScopeExit after([&] {
+        if (run == _run)
+            then();
+    });
+    signal.dispatch();
+}
+
 void DVTimerObject::onTick(double)
 {
     if (!_running)
@@ -67,10 +79,12 @@ void DVTimerObject::onTick(double)
     const bool limited = limit > 0;
     if (limited && pastTime > limit) {
         complete();
-    } else if ((limited || delay <= pastTime) && send(onTickSignal)) {
-        ++_firedCount;
-        if (!limited)
-            _startTime = reading;
+    } else if (limited || delay <= pastTime) {
+        send(onTickSignal, [&] {
+            ++_firedCount;
+            if (!limited)
+                _startTime = reading;
+        });
     }
 }
 
@@ -79,17 +93,9 @@ double DVTimerObject::now() const
     return _ignoreTimeScale ? DVE::processManager().platformTime() : DVE::processManager().virtualTime();
 }
 
-bool DVTimerObject::send(const Signal<>& signal)
-{
-    const std::uint32_t run = _run;
-    signal.dispatch();
-    return run == _run;
-}
-
 void DVTimerObject::complete()
 {
-    if (send(onCompleteSignal))
-        stop();
+    send(onCompleteSignal, [this] { stop(); });
 }
 
 } // namespace dve

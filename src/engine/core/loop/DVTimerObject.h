@@ -38,8 +38,11 @@ public:
 
 private:
     double now() const;
-    /// False when a listener restarted or destroyed the timer, so that the run which sent the signal is over.
-    bool send(const Signal<>& signal);
+    /// Sends the signal, then takes the step unless a listener restarted or destroyed the timer, so that the
+    /// run which sent the signal is over. A listener that fails ends its own step, and the timer still takes
+    /// its own.
+    template <class Then>
+    void send(const Signal<>& signal, Then then);
     void complete();
 
     bool _running = false;

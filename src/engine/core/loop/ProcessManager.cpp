@@ -5,6 +5,7 @@
 #include "engine/debug/Profiler.h"
 #include "foundation/Scope.h"
 #include "platform/stage/Clock.h"
+#include "platform/stage/Diagnostics.h"
 #include "platform/stage/Stage.h"
 
 namespace dve {
@@ -213,8 +214,7 @@ void ProcessManager::runDeferredCalls()
     const Profiler::Section section("callLater");
     std::vector<DeferredMethod> batch = std::exchange(_deferred, {});
 
-    // What is kept back by a pause, or not reached because of an error, stays ahead of what is queued
-    // meanwhile.
+    // What is kept back by a pause stays ahead of what is queued meanwhile.
     const ScopeExit requeue([&] {
         std::erase_if(batch, [](const DeferredMethod& call) { return !call.method; });
         std::ranges::move(_deferred, std::back_inserter(batch));
@@ -222,14 +222,14 @@ void ProcessManager::runDeferredCalls()
     });
     for (DeferredMethod& call : batch)
         if (!isPaused() || call.ignoreTimeScale)
-            std::exchange(call.method, nullptr)();
+            Diagnostics::guard(std::exchange(call.method, nullptr));
 }
 
 void ProcessManager::runDueCallbacks()
 {
     const Profiler::Section section("Queue");
     while (!_thinkHeap.isEmpty() && _thinkHeap.front()->priority() >= -_virtualTime)
-        think(_thinkHeap.dequeue());
+        Diagnostics::guard([item = _thinkHeap.dequeue()] { think(item); });
 }
 
 void ProcessManager::tickObjects()
@@ -240,7 +240,8 @@ void ProcessManager::tickObjects()
         if (isPaused() && (DVE::IN_EDITOR || !object.ignoreTimeScale()))
             return;
         const Profiler::Section objectSection(slot.profilerKey);
-        object.onTick(TICK_RATE);
+        // A fault ends this object's tick only: the others tick, and the frame goes on.
+        Diagnostics::guard([&] { object.onTick(TICK_RATE); });
     });
 }
 
@@ -253,7 +254,7 @@ void ProcessManager::animateObjects(double scaledMs, double realMs)
         if (isPaused() && (DVE::IN_EDITOR || !inRealTime) && !slot.isLogAppender)
             return;
         const Profiler::Section objectSection(slot.profilerKey);
-        object.onFrame((inRealTime ? realMs : scaledMs) / 1000);
+        Diagnostics::guard([&] { object.onFrame((inRealTime ? realMs : scaledMs) / 1000); });
     });
 }
 

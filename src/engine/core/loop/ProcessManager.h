@@ -14,6 +14,7 @@ namespace dve {
 ///
 /// A tick runs the deferred calls, then the scheduled callbacks that are due, then the ticked objects. A
 /// registration made while either list is being walked waits for the next tick; a removal counts at once.
+/// What one call throws ends that call only, and is reported as `Diagnostics::guard` reports it.
 class ProcessManager final : public Object {
     DVE_CLASS(ProcessManager)
 

@@ -7,6 +7,7 @@ void ConditionalTriggerAction::describe(ClassBuilder<ConditionalTriggerAction>& 
     type.named("com.orvane.dve.triggers.actions.ConditionalTriggerAction")
         .extends<GroupTriggerAction>()
         .field("conditionsRule", &ConditionalTriggerAction::conditionsRule)
+        .oneOf({"ALL", "ANY"})
         .field("conditionsList", &ConditionalTriggerAction::conditionsList);
 }
 

@@ -10,6 +10,8 @@ void ListAction::describe(ClassBuilder<ListAction>& type)
     type.named("com.dorvik.triggers.actions.ListAction")
         .extends<BaseAction>()
         .field("actionType", &ListAction::actionType)
+        .oneOf({ACTIONTYPE_INSERT.str(), ACTIONTYPE_REPLACE.str(), ACTIONTYPE_REMOVE.str(),
+                ACTIONTYPE_CLEAR.str()})
         .field("listDataReference", &ListAction::listDataReference)
         .field("itemIndex", &ListAction::itemIndex)
         .field("dataReference", &ListAction::dataReference)

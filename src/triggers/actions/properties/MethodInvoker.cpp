@@ -52,6 +52,9 @@ Value MethodInvoker::invoke(IEntity& target, Arguments arguments) const
     try {
         const Value method = target.getProperty(path);
         return fromValue<Function>(method).call(nullptr, arguments);
+    } catch (const ReportedError&) {
+        // A rule that the method ran has failed, and said where.
+        throw;
     } catch (const ArgumentCountError& error) {
         Logger::error(this, "execute", "MethodInvoker Failed:{}", error.what());
     } catch (const Error&) {

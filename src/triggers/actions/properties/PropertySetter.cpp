@@ -12,7 +12,10 @@ void PropertySetter::describe(ClassBuilder<PropertySetter>& type)
         .typeHint("com.dorvik.engine.entity.PropertyReference")
         .field("source", &PropertySetter::source)
         .field("passReferences", &PropertySetter::passReferences)
-        .field("propertyType", &PropertySetter::propertyType);
+        .field("propertyType", &PropertySetter::propertyType)
+        .oneOf({PROPERTYTYPES_INT.str(), PROPERTYTYPES_NUMBER.str(), PROPERTYTYPES_UINT.str(),
+                PROPERTYTYPES_COLOR.str(), PROPERTYTYPES_STRING.str(), PROPERTYTYPES_POINT.str(),
+                PROPERTYTYPES_PROPERTYREF.str(), PROPERTYTYPES_EXPRESSIONREF.str()});
 }
 
 Value PropertySetter::execute()
@@ -65,6 +68,9 @@ void PropertySetter::write(IEntity& target, const Value& value) const
         if (!property)
             throw ReferenceError("There is no property to set.");
         target.setProperty(property, converted(value));
+    } catch (const ReportedError&) {
+        // A rule that the write set off has failed, and said where.
+        throw;
     } catch (const Error& error) {
         Logger::error(this, "execute", "PropertySetter on component [{}] and entity ({}) Failed: {}",
                       componentName, target.name(), error.what());

@@ -108,7 +108,8 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
                         "0; levelPreLoad 0; levelLoaded 0; ");
     EXPECT_TRUE(DVE::lookup("AThing"));
     EXPECT_THAT(takeProblems(),
-                testing::AllOf(Contains(HasSubstr("odd.kind")), Contains(HasSubstr("unknown tag file")),
+                testing::AllOf(Contains(HasSubstr("odd.kind")),
+                               Contains(HasSubstr("the file is left out: it has no filename")),
                                Contains(HasSubstr("Resource broken.dvelevel failed"))));
     EXPECT_THAT(takeReports(), testing::Each(HasSubstr("The bundle")));
 }
@@ -169,8 +170,9 @@ TEST_F(LevelTest, AFileOfAnotherKindReadAsTheDescriptorNamesEachUnknownTagOnce)
         XmlNode::parse("<things><template><component/><component/><resource/></template>"
                        "<entity><component/><resource/><file filename='kept.dvelevel'/></entity>"
                        "</things>"));
-    expectProblems("Encountered unknown tag component in level description.",
-                   "Encountered unknown tag resource in level description.");
+    expectProblems("line 1, a template without a name: component is left out: a level holds only file, "
+                   "group and resource entries",
+                   "line 1, a template without a name: the resource is left out: it has no filename");
     EXPECT_EQ(*levels.getlevelFiles(0), std::vector<std::string>{"kept.dvelevel"});
     settle();
 }

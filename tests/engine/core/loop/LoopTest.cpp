@@ -145,18 +145,38 @@ TEST_F(LoopTest, APauseHoldsBackAllThatDoesNotIgnoreIt)
     EXPECT_EQ(trace, "abcd");
 }
 
-TEST_F(LoopTest, AnErrorEndsTheAdvanceButLosesNothing)
+TEST_F(LoopTest, AnErrorEndsOnlyTheCallThatThrewItAndIsSaidOnce)
 {
+    struct Animated : AnimatedComponent {
+        void onFrame(double) override
+        {
+            ++frames;
+            if (throws)
+                throw Error("animated");
+        }
+        bool throws = false;
+        int frames = 0;
+    };
+    const auto entity = newEntity();
+    addComponent<Animated>(entity, "Throwing")->throws = true;
+    const auto animated = addComponent<Animated>(entity, "Animated");
     loop().callLater([] { throw Error("deferred"); });
-    loop().callLater(note("kept"));
-    auto thrower = makeRef<Ticker>([] { throw Error("ticked"); });
+    loop().callLater(note("kept "));
+    loop().schedule(0, [] { throw Error("scheduled"); });
+    loop().schedule(0, note("due "));
+    const auto thrower = makeRef<Ticker>([] { throw Error("ticked"); }, 2);
+    // A fault that has been said where it lies ends its call as quietly.
+    const auto said = makeRef<Ticker>([] { throw ReportedError("said"); }, 1);
+    const auto later = makeRef<Ticker>();
     frames(2, 34);
-    EXPECT_EQ(trace, "kept");
-    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: deferred", "Uncaught error: ticked"));
+    EXPECT_EQ(trace, "kept due ");
+    EXPECT_THAT((std::array{thrower->count, said->count, later->count, animated->frames}),
+                ElementsAre(2, 2, 2, 2));
+    EXPECT_THAT(takeReports(), ElementsAre("Uncaught error: deferred", "Uncaught error: scheduled",
+                                           "Uncaught error: ticked", "Uncaught error: animated"));
 
-    thrower = nullptr;
-    const auto next = makeRef<Ticker>();
     loop().setTimeScale(0);
+    const auto next = makeRef<Ticker>();
     next->setIgnoreTimeScale(true);
     frame(34);
     EXPECT_GT(next->count, 0) << "a registration after the error must not wait";
@@ -215,19 +235,32 @@ TEST(SimplePriorityQueue, RefusesWhenFullAndForgetsWhatLeftItsLastSlot)
 
 TEST_F(LoopTest, TimersFireAndCompleteOnTheirTicks)
 {
+    // A listener that fails ends its own step, and the timer keeps its time all the same.
     const struct {
         double delay, limit;
         int repeatCount;
+        bool fails;
         const char* expected;
-    } cases[] = {{100, 0, 0, "....f....f."}, {0, 0, 2, "f.f.c......."}, {0, 100, 0, "f.f.f.f.c....."}};
+    } cases[] = {{100, 0, 0, false, "....f....f."},
+                 {0, 0, 2, false, "f.f.c......."},
+                 {0, 100, 0, false, "f.f.f.f.c....."},
+                 {100, 0, 0, true, "....f....f."},
+                 {0, 0, 2, true, "f.f.c......."}};
     for (const auto& row : cases) {
         trace.clear();
         const auto timer = DVTimerObject::getInstance();
         timer->delay = row.delay;
         timer->limit = row.limit;
         timer->repeatCount = row.repeatCount;
-        timer->onTickSignal.add(note("f"));
-        timer->onCompleteSignal.add(note("c"));
+        const auto noteThenFail = [&](const char* text) {
+            return [this, text, fails = row.fails] {
+                trace += text;
+                if (fails)
+                    throw ReportedError(text);
+            };
+        };
+        timer->onTickSignal.add(noteThenFail("f"));
+        timer->onCompleteSignal.add(noteThenFail("c"));
         timer->start();
         for (int tick = 0; tick < 9; ++tick, trace += '.')
             ticks();
