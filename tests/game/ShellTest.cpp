@@ -8,6 +8,7 @@
 #include "physics/shapes/VeskMaterialManager.h"
 #include "platform/stage/Diagnostics.h"
 #include "screens/ScreenManager.h"
+#include "support/RuleMarkup.h"
 
 #include <gmock/gmock.h>
 #include <ranges>
@@ -413,7 +414,11 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{
             "<stoke type='int'>1</stoke>" + machineWith("A", "#Nobody.D.stoke"),
             "line 6, entity Score: the transition from A to A is never taken: the path #Nobody.D.stoke "
-            "leads nowhere, as no entity is named Nobody"}));
+            "leads nowhere, as no entity is named Nobody"},
+        LevelFault{"<a objectReference='E0'/>",
+                   "line 4, entity Score: its objectReferences, and theirs, would build more than 100000 "
+                   "entities: those past that are left out",
+                   "", dve::test::markup::fanOfTemplates(17)}));
 
 /// What a level's first group names, its second brings: it is no fault.
 TEST_F(ShellTest, WhatALaterGroupOfTheLevelBringsIsNoFault)

@@ -91,4 +91,19 @@ inline std::string logicMap(std::string_view machinePath, std::string_view lists
                      field("stateMachineReference", machinePath) + field("logicMap", lists));
 }
 
+/// Templates E0 to E(depth - 1), each of whose data names the next twice: building E0 makes 2^depth - 1
+/// entities.
+inline std::string fanOfTemplates(int depth)
+{
+    std::string templates;
+    for (int step = 0; step < depth; ++step)
+        templates += fmt::format(
+            "<template name='E{}'><component name='D' type='com.dorvik.engine.components.DataComponent'>{}"
+            "</component></template>",
+            step,
+            step + 1 < depth ? fmt::format("<a objectReference='E{0}'/><b objectReference='E{0}'/>", step + 1)
+                             : "");
+    return templates;
+}
+
 } // namespace dve::test::markup

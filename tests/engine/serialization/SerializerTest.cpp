@@ -10,6 +10,7 @@
 #include "engine/serialization/TestForMetadata.h"
 #include "engine/serialization/TypeUtility.h"
 #include "support/EngineTest.h"
+#include "support/RuleMarkup.h"
 
 namespace dve::test {
 namespace {
@@ -305,6 +306,25 @@ TEST_F(SerializerTest, AnObjectReferenceBuildsAnEntityWithoutDisturbingTheOuterO
 
     EXPECT_EQ(get(templates.instantiateEntity("Endless"), "@W.entity"), Value(nullptr));
     expectProblems("'Endless' contains itself through an objectReference.");
+}
+
+/// A few lines whose entities each name two of the next would take all the memory there is: a build stops
+/// at its bound, and the next build has a bound of its own.
+TEST_F(SerializerTest, ABuildMakesAtMostItsBoundOfEntitiesThroughObjectReferences)
+{
+    define(markup::fanOfTemplates(17) + "<template name='Small'><component type='Widget' name='W'>"
+                                        "<entity objectReference='E1'/></component></template>");
+    EXPECT_TRUE(templates.instantiateEntity("E0"));
+    expectProblems(
+        "template E0: its objectReferences, and theirs, would build more than 100000 entities: those "
+        "past that are left out");
+    // 2^16 - 1 entities of their own, twice.
+    for (int build = 0; build < 2; ++build) {
+        const auto small = templates.instantiateEntity("Small");
+        ASSERT_TRUE(small) << "build " << build;
+        EXPECT_TRUE(get(small, "@W.entity").as<IEntity>());
+    }
+    expectProblems();
 }
 
 TEST_F(SerializerTest, ATemplateChainMergesFieldsAndReplacesLists)

@@ -162,6 +162,20 @@ Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, b
     const Weak<IEntity> outerEntity = isNested ? serializer.currentEntity() : nullptr;
     const ScopeExit restore([&] { serializer.setCurrentEntity(outerEntity.get()); });
 
+    if (!isNested && !serializer.isBuilding()) {
+        _built = 0;
+        _builtTooMany = false;
+    }
+    if (++_built > maxEntitiesInABuild) {
+        // Entities whose objectReferences each name two of the next make twice as many at each step: a few
+        // lines of a file would take all the memory there is.
+        if (!std::exchange(_builtTooMany, true))
+            serializer.reportFault(isNested ? _reading.front() : element,
+                                   fmt::format("its objectReferences, and theirs, would build more than {} "
+                                               "entities: those past that are left out",
+                                               maxEntitiesInABuild));
+        return nullptr;
+    }
     Ref<IEntity> entity;
     try {
         if (containsItem(_reading, element) || _reading.size() == XmlNode::maxDepth)

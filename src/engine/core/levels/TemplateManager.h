@@ -26,6 +26,9 @@ public:
     /// Plain events, sent for every file that `loadFile` has read or failed to read.
     static inline const Name LOADED_EVENT{"LOADED_EVENT"};
     static inline const Name FAILED_EVENT{"FAILED_EVENT"};
+    /// The most entities that one build of XML makes (a level's, a group's, or an entity's with those that
+    /// its objectReferences make), far past what a level of the game holds: past it, the build makes no more.
+    static constexpr int maxEntitiesInABuild = 100'000;
 
     /// Reads a level file. `onEnded` is told, never inside this call, whether it succeeded.
     void loadFile(const std::string& fileName, bool forceReload = false, Callback<bool> onEnded = {});
@@ -111,6 +114,9 @@ private:
     /// The elements being read, outermost first: an `objectReference` builds its entity inside another's
     /// read.
     std::vector<XmlNode> _reading;
+    /// The entities that the outermost build has made from XML so far, and whether it made too many.
+    int _built = 0;
+    bool _builtTooMany = false;
 };
 
 } // namespace dve
