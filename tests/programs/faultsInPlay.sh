@@ -31,9 +31,11 @@ fi
 trap 'rm -rf "$work"' EXIT
 failures=0
 
-# play WxH: a script that waits for the title, presses Play where that screen shows it and loses the game.
+# play WxH: a script that waits for the title, presses Play where that screen shows it, throws two snowballs, each
+# from the level's own template, and loses the game.
 play() {
-    local x=$((${1%x*} * 1000 / 1920)) y=$((${1#*x} * 540 / 1080))
+    local x=$((${1%x*} * 1000 / 1920)) y=$((${1#*x} * 540 / 1080)) throw
+    [[ $1 == 1920x1080 ]] && throw="1788 920" || throw="1180 620"
     cat <<EOF
 eval game = Entity.GlobalGameState.GameStateMachine
 until 300 game.currentState == "GAME_STARTED"
@@ -41,6 +43,16 @@ touch 0 down $x $y
 ticks 3
 touch 0 up $x $y
 until 300 game.currentState == "GAME_RUNNING"
+ticks 10
+touch 0 down $throw
+ticks 4
+touch 0 up $throw
+ticks 4
+touch 0 down $throw
+ticks 4
+touch 0 up $throw
+ticks 4
+expect Entity.SnowBallCount.Properties.snowballs == 28
 set #StokeTxt.Properties.stoke 0
 until 300 game.currentState == "GAME_OVER"
 EOF
@@ -69,6 +81,7 @@ done <<'EOF'
 1920x1080|1746s#Self.Properties.startingXPosition#nosuchfn(1)#|1746, entity TopScoreLabel: Run-time error in "setPoint( nosuchfn(1), -80 )": nosuchfn is not a function.
 1920x1080|1746s#Self.Properties.startingXPosition#Self.Nope.x#|1746, entity TopScoreLabel: Run-time error in "setPoint( Self.Nope.x, -80 )": Cannot access property x of undefined.
 1280x720|9421s#Self.Spatial.y#Self.Nope.y#|9421, entity BirdRed: Run-time error in "clampToRange( Self.Nope.y , 195,  Game.Screen.height -65)": Cannot access property y of undefined.
+1920x1080|28694s#Self.Properties.speed#Self.Nope.speed#|28694, template ThrowSnowBall: Run-time error in "setPoint( Self.Nope.speed , 0)": Cannot access property speed of undefined.
 1920x1080|2872s#PropertyReference#ExpressionReference#;2873s#<toProperty>@BasicSpatial.x</toProperty>#<toExpProperty>Self.Nope.x</toExpProperty>#|2873, entity FrontBG: Run-time error in "Self.Nope.x": Cannot access property x of undefined.
 EOF
 

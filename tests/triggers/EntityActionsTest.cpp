@@ -104,9 +104,21 @@ struct ShippingEntityActionsTest : EntityActionsTest {
     ShippingEntityActionsTest() : EntityActionsTest(Configuration::Shipping) {}
 };
 
-TEST_F(ShippingEntityActionsTest, TheCallbackGoesBeforeTheTemplate)
+// A modder's change to the level's template takes in the shipping game too; a factory serves only what no
+// file has.
+TEST_F(ShippingEntityActionsTest, TheLevelsTemplateGoesBeforeTheCallback)
 {
-    define("<template name='Flake'/>");
+    defineBall();
+    DVE::templateManager().registerEntityCallback("CB_Ball", [](Text, Text, bool) {
+        ADD_FAILURE() << "The factory was used for a template of the level.";
+        return allocateEntity();
+    });
+    buildTrigger(spawning("Ball", field("positionXExp", "4")));
+    const auto ball = spawned();
+    ASSERT_TRUE(ball);
+    EXPECT_EQ(ball->alias(), "Ball");
+    EXPECT_EQ(get(ball, "@Spatial.x"), Value(4));
+    EXPECT_EQ(get(ball, "@Renderer.layerIndex"), Value(0));
     expectCallbackToBeUsed();
 }
 

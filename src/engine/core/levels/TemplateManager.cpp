@@ -153,10 +153,20 @@ Ref<IEntity> TemplateManager::instantiateEntityFromCallBack(const std::string& n
 
 Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, bool keepDeferred)
 {
-    const Profiler::Section section("instantiateEntityFromXML");
-    const std::string name = element.name() == "template" ? "" : element.attribute("name");
     const std::string alias = element.attribute("alias");
+    return buildFromXML(element, element.name() == "template" ? "" : element.attribute("name"),
+                        alias.empty() ? Text() : Text(alias), keepDeferred);
+}
 
+Ref<IEntity> TemplateManager::instantiateTemplateFromXML(const XmlNode& element, const Text& alias)
+{
+    return buildFromXML(element, "", alias, true);
+}
+
+Ref<IEntity> TemplateManager::buildFromXML(const XmlNode& element, const std::string& name, const Text& alias,
+                                           bool keepDeferred)
+{
+    const Profiler::Section section("instantiateEntityFromXML");
     Serializer& serializer = Serializer::instance();
     const bool isNested = !_reading.empty();
     const Weak<IEntity> outerEntity = isNested ? serializer.currentEntity() : nullptr;
@@ -185,7 +195,7 @@ Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, b
         {
             const auto building = serializer.building();
             // Named before its components are read, so that references to it resolve from here on.
-            entity->initialize(name, alias.empty() ? Text() : Text(alias));
+            entity->initialize(name, alias);
             entity->setDeferring(true);
             readEntity(*entity, element);
             entity->setDeferring(keepDeferred);

@@ -51,6 +51,9 @@ public:
     Ref<IEntity> instantiateEntityFromCallBack(const std::string& name, const Text& alias,
                                                bool initialize = true);
     Ref<IEntity> instantiateEntityFromXML(const XmlNode& element, bool keepDeferred = false);
+    /// An instance of the stored element, nameless, with that alias, and still deferring. The element stays
+    /// as it is, and so what is said of a fault in it names its place in its file.
+    Ref<IEntity> instantiateTemplateFromXML(const XmlNode& element, const Text& alias);
     std::optional<EntityList> instantiateGroup(const std::string& name);
 
     /// Whether any description has that name.
@@ -98,6 +101,8 @@ private:
     void takeIn(const XMLResource& file);
     void logFailure(const std::string& name, const std::exception& error) const;
 
+    Ref<IEntity> buildFromXML(const XmlNode& element, const std::string& name, const Text& alias,
+                              bool keepDeferred);
     Ref<IEntity> createEntity() const;
     void readEntity(IEntity& entity, const XmlNode& element);
     /// The element's base templates, the most basic first. A template that is missing or built on itself

@@ -63,17 +63,12 @@ void SpawnEntity::destroy()
 
 Ref<IEntity> SpawnEntity::buildDeferred()
 {
+    // What a level file describes is built as the file has it, in every build, so that a modder's change
+    // takes, and what is wrong in it is named where it is written.
     TemplateManager& templates = DVE::templateManager();
-    if (!DVE::IS_SHIPPING_BUILD && _templateXML.attribute("alias") != entityName.str()) {
-        _templateXML = {};
-        if (const XmlNode stored = templates.getXML(entityName.str(), "template", "entity")) {
-            _templateXML = stored.copy();
-            _templateXML.setName("template");
-            _templateXML.setAttribute("alias", entityName.str());
-        }
-    }
-    return _templateXML ? templates.instantiateEntityFromXML(_templateXML, true)
-                        : templates.instantiateEntityFromCallBack(entityName.str(), {}, false);
+    if (const XmlNode stored = templates.getXML(entityName.str(), "template", "entity"))
+        return templates.instantiateTemplateFromXML(stored, entityName);
+    return templates.instantiateEntityFromCallBack(entityName.str(), {}, false);
 }
 
 void SpawnEntity::place(const IEntity& spawned, Point position, double rotation) const

@@ -33,9 +33,6 @@ private:
     Ref<IEntity> buildDeferred();
     void place(const IEntity& spawned, Point position, double rotation) const;
     void copyData(const IEntity& spawned) const;
-
-    /// A copy of the template's element, which makes nameless entities with the template's name as alias.
-    XmlNode _templateXML;
 };
 
 } // namespace dve
