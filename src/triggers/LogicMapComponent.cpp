@@ -3,6 +3,7 @@
 #include "components/stateMachine/TransitionEvent.h"
 #include "engine/DVE.h"
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 #include "engine/util/ChainGuard.h"
 #include "engine/util/Ownership.h"
 #include "foundation/Lists.h"
@@ -114,6 +115,8 @@ void LogicMapComponent::onAdd()
 {
     TickedComponent::onAdd();
     adoptActions();
+    Serializer::instance().checkPath(*owner(), stateMachineReference,
+                                     "the logic map follows no state machine", PathUse::InPlay);
     findMachine();
 }
 

@@ -1,6 +1,7 @@
 #include "vos/PropertyConditionData.h"
 
 #include "engine/entity/PropertyResolver.h"
+#include "engine/serialization/Serializer.h"
 #include "engine/util/Ownership.h"
 
 namespace dve {
@@ -45,6 +46,20 @@ void PropertyConditionData::setConditionalOperand(Name operand)
     const auto found = tests.find(operand);
     _test = found == tests.end() ? Test::Never : found->second;
     _conditionalOperand = operand;
+}
+
+void PropertyConditionData::setOwner(IEntity* owner)
+{
+    if (owner == _owner.get())
+        return;
+    _owner = owner;
+    if (!owner)
+        return;
+    Serializer& serializer = Serializer::instance();
+    if (inputType == PROPERTY_TYPE)
+        serializer.checkPath(*owner, toProperty, "the condition tests nothing", PathUse::InPlay);
+    if (valueProperty && !isLiteral(valueProperty->property()))
+        serializer.checkPath(*owner, valueProperty, "the condition compares with nothing", PathUse::InPlay);
 }
 
 bool PropertyConditionData::evaluate()

@@ -26,7 +26,8 @@ public:
 
     bool evaluate() override;
     void destroy() override;
-    void setOwner(IEntity* owner) override { _owner = owner; }
+    /// A new owner has the paths checked.
+    void setOwner(IEntity* owner) override;
     IEntity* owner() const override { return _owner.get(); }
 
     /// Whether the tested value comes from `toProperty` or from `toExpProperty`.

@@ -315,6 +315,20 @@ std::string condition(const std::string& fields)
            fields + "</data></_></conditionsList>";
 }
 
+/// A spatial component, whose members its class fixes, and then a rule that holds the fields.
+std::string spatialAnd(const std::string& rule)
+{
+    return "</component><component name='Spatial' type='com.dorvik.rendering2D.SimpleSpatialComponent'>" +
+           rule;
+}
+
+/// A rule's setter that writes 1 through the path.
+std::string setter(const std::string& path)
+{
+    return rules + "<actionsList><_ type='com.dorvik.triggers.actions.PropertySetter'><property>" + path +
+           "</property><source>1</source></_></actionsList>";
+}
+
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
 class LevelFaultTest : public ShellTest, public testing::WithParamInterface<LevelFault> {};
 
@@ -418,7 +432,51 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{"<a objectReference='E0'/>",
                    "line 4, entity Score: its objectReferences, and theirs, would build more than 100000 "
                    "entities: those past that are left out",
-                   "", dve::test::markup::fanOfTemplates(17)}));
+                   "", dve::test::markup::fanOfTemplates(17)},
+        // What the class of a component does not have, play cannot add.
+        LevelFault{
+            spatialAnd(setter("@Spatial.xx")),
+            "line 6, entity Score: the setter sets nothing: the path @Spatial.xx leads nowhere, as the "
+            "component Spatial has no member xx"},
+        LevelFault{spatialAnd(condition("<toProperty>#Score.Spatial.xx</toProperty>")),
+                   "line 6, entity Score: the condition tests nothing: the path #Score.Spatial.xx leads "
+                   "nowhere, as the component Spatial of Score has no member xx"},
+        LevelFault{spatialAnd(condition("<valueProperty>@Spatial.xx.y</valueProperty>")),
+                   "line 6, entity Score: the condition compares with nothing: the path @Spatial.xx.y leads "
+                   "nowhere, as the component Spatial has no member xx"},
+        LevelFault{spatialAnd("</component><component name='Map' type='com.orvane.dve.triggers."
+                              "LogicMapComponent'><stateMachineReference>@Spatial.size.z"
+                              "</stateMachineReference>"),
+                   "line 6, entity Score: the logic map follows no state machine: the path @Spatial.size.z "
+                   "leads nowhere, as the member size has no member z"}));
+
+/// A data component may gain a member in play, and an entity may be spawned: a rule's path to either is no
+/// fault of the file. A write that finds no member is said once, where the path is written.
+TEST_F(ShellTest, WhatPlayMayBringIsNoFaultOfTheLevelAndAWriteToNothingIsSaidOnce)
+{
+    assets.serve("levels/LevelsDescriptor.xml",
+                 "<levels><level><file filename='empty.dvelevel'/><group name='Scene'/></level></levels>");
+    assets.serve("empty.dvelevel",
+                 "<things>\n<sceneView name='defaultSceneView'/>\n"
+                 "<group name='Scene'><objectReference name='Score'/></group>\n"
+                 "<entity name='Score'>\n"
+                 "<component name='D' type='com.dorvik.engine.components.DataComponent'><stoke>1</stoke>\n" +
+                     condition("<toProperty>@D.stok</toProperty><conditionalOperand>isnotset"
+                               "</conditionalOperand>") +
+                     "<actionsList><_ type='com.dorvik.triggers.actions.PropertySetter'>\n"
+                     "<property>@D.stok</property><source>1</source></_>"
+                     "<_ type='com.dorvik.triggers.actions.PropertySetter'>"
+                     "<property>#Later.Spatial.x</property><source>1</source></_></actionsList>"
+                     "</component></entity></things>");
+    start();
+    frames(5);
+    const std::string level = assets.path.string() + "/empty.dvelevel, line 7, entity Score: ";
+    EXPECT_THAT(
+        takeReports(),
+        testing::ElementsAre(
+            level + "nothing is set: the path @D.stok leads nowhere, as the component D has no member stok",
+            level + "Could not resolve named object named 'Later' for property '#Later.Spatial.x'"));
+}
 
 /// What a level's first group names, its second brings: it is no fault.
 TEST_F(ShellTest, WhatALaterGroupOfTheLevelBringsIsNoFault)

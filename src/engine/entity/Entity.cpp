@@ -214,9 +214,11 @@ Value Entity::getProperty(const Ref<PropertyReference>& reference, const Value& 
 
 void Entity::setProperty(const Ref<PropertyReference>& reference, const Value& value)
 {
-    if (const auto info =
-            reference ? PropertyResolver(*this, *reference, false).reuseOrResolve() : PropertyInfo())
-        info.setValue(value);
+    // A write through a path that code makes may wait for what it names; one that a file gives is said.
+    if (const auto info = reference
+                              ? PropertyResolver(*this, *reference, bool(reference->place())).reuseOrResolve()
+                              : PropertyInfo())
+        info.setValue(value, *reference);
 }
 
 Entity::Slot* Entity::findSlot(const IEntityComponent* component)

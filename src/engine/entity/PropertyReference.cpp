@@ -57,9 +57,9 @@ Value PropertyReference::deserialize(const XmlNode& element)
     return this;
 }
 
-std::string PropertyReference::faultFrom(IEntity& entity)
+std::string PropertyReference::faultFrom(IEntity& entity, PathUse use)
 {
-    return PropertyResolver(entity, *this, false).fault();
+    return PropertyResolver(entity, *this, false).fault(use);
 }
 
 } // namespace dve

@@ -7,6 +7,15 @@ namespace dve {
 class IEntity;
 class IEntityComponent;
 
+/// How a path is read, and so what is sure to be wrong with it once the level is built.
+enum class PathUse {
+    /// Compared with a value as it stands: every step must lead somewhere, the last member too.
+    Compared,
+    /// Read or written in play, where an entity may still be spawned and a dynamic object, such as a data
+    /// component, may still gain a member: only a member that a class of fixed members lacks is a fault.
+    InPlay,
+};
+
 /// A path to a value, which an entity resolves:
 ///
 ///     @Renderer.alpha           a member of one of the entity's own components
@@ -26,9 +35,10 @@ public:
     /// Forgets what was resolved; the path stays.
     void destroy();
 
-    /// Why the path leads from the entity to no member that exists, or empty if it leads to one. It is not
-    /// said for what a file left out, which has been said where it lies. Only the steps on the way are read.
-    std::string faultFrom(IEntity& entity);
+    /// Why the path leads from the entity to no member that exists, as far as `use` makes that sure, or
+    /// empty if it leads to one. It is not said for what a file left out, which has been said where it lies.
+    /// Only the steps on the way are read.
+    std::string faultFrom(IEntity& entity, PathUse use);
     /// Where a file gave the path; none for one made otherwise.
     const XmlNode& place() const { return _place; }
     /// A fault said once where the path is written is not said again.

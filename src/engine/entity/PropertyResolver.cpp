@@ -4,6 +4,7 @@
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
 #include "engine/serialization/Serializer.h"
+#include "foundation/markup/XmlNode.h"
 
 namespace dve {
 
@@ -22,6 +23,14 @@ Value stepInto(const Value& parent, Name name)
     return member;
 }
 
+/// Whether what the object has is known from its class alone: a dynamic object may gain members in play, and
+/// an XML element's members are its children.
+bool hasFixedMembers(const Value& value)
+{
+    const Object* object = value.object();
+    return object && !object->objectClass().isDynamic() && !value.as<XmlObject>();
+}
+
 } // namespace
 
 Value PropertyInfo::getValue() const
@@ -33,15 +42,31 @@ Value PropertyInfo::getValue() const
     return propertyParent.as<IEntityComponent>();
 }
 
-void PropertyInfo::setValue(const Value& value) const
+void PropertyInfo::setValue(const Value& value, PropertyReference& path) const
 {
     Object* parent = propertyParent.object();
-    if (parent && propertyName && parent->hasMember(*propertyName))
+    if (parent && propertyName && parent->hasMember(*propertyName)) {
         parent->setMember(*propertyName, value);
-    else
-        Logger::warn(Reporter("com.dorvik.engine.entity::PropertyInfo"), "setValue",
-                     "Setting property on parent object failed. Property [{}] not found on [{}]!",
-                     propertyName.value_or("null"), propertyParent);
+        return;
+    }
+    // A path that a file gives is named once where it is written, as when it does not resolve.
+    if (const XmlNode& place = path.place()) {
+        if (Serializer::instance().isBuilding() || !path.noteFaultSaid())
+            return;
+        const auto* component = propertyParent.as<IEntityComponent>();
+        const std::string holder =
+            component ? fmt::format("the component {}", component->name()) : propertyParent.toString();
+        Serializer::instance().reportRunFault(
+            place, propertyName
+                       ? fmt::format("nothing is set: the path {} leads nowhere, as {} has no member {}",
+                                     path.property(), holder, *propertyName)
+                       : fmt::format("nothing is set: the path {} ends at {}, not at a member of it",
+                                     path.property(), holder));
+        return;
+    }
+    Logger::warn(Reporter("com.dorvik.engine.entity::PropertyInfo"), "setValue",
+                 "Setting property on parent object failed. Property [{}] not found on [{}]!",
+                 propertyName.value_or("null"), propertyParent);
 }
 
 template <class... Args>
@@ -167,8 +192,9 @@ PropertyInfo PropertyResolver::walk(Value current, std::size_t first) const
     return {std::move(current), first < parts.size() ? std::optional(parts.back()) : std::nullopt};
 }
 
-std::string PropertyResolver::fault() const
+std::string PropertyResolver::fault(PathUse use) const
 {
+    const bool compared = use == PathUse::Compared;
     const std::vector<Name>& parts = _reference._parts;
     Value current;
     std::string reached;
@@ -176,23 +202,28 @@ std::string PropertyResolver::fault() const
     case '@':
         current = _entity.lookupComponentByName(part(0));
         if (current.isNone())
-            return isLeftOut(_entity.name().toName(), part(0))
+            return !compared || isLeftOut(_entity.name().toName(), part(0))
                        ? ""
                        : fmt::format("its entity has no component {}", part(0));
         reached = fmt::format("the component {}", part(0));
         break;
     case '#': {
         IDVObject* object = DVE::lookup(part(0));
+        const IEntity* entity = object ? object->asEntity() : nullptr;
+        // In play, another entity of the name may be spawned, and the name may pass to it.
+        if (!entity && !compared)
+            return {};
         if (!object)
             return isLeftOut(part(0)) ? "" : fmt::format("no entity is named {}", part(0));
-        const IEntity* entity = object->asEntity();
         if (!entity)
             return fmt::format("{} is no entity", part(0));
         if (parts.size() < 2)
             return "it names no component";
         current = entity->lookupComponentByName(part(1));
         if (current.isNone())
-            return isLeftOut(part(0), part(1)) ? "" : fmt::format("{} has no component {}", part(0), part(1));
+            return !compared || isLeftOut(part(0), part(1))
+                       ? ""
+                       : fmt::format("{} has no component {}", part(0), part(1));
         reached = fmt::format("the component {} of {}", part(1), part(0));
         break;
     }
@@ -202,13 +233,22 @@ std::string PropertyResolver::fault() const
     default:
         return "it does not start with @, # or !";
     }
+    // In play, only what a class of fixed members lacks is sure to stay missing: a step that holds no object
+    // now may hold one later.
+    const auto lacks = [&](const Value& holder, Name member) {
+        return !(holder.isObject() && holder.object()->hasMember(member)) &&
+               (compared || hasFixedMembers(holder));
+    };
     for (std::size_t index = firstMember(); index + 1 < parts.size(); ++index) {
-        current = stepInto(current, parts[index]);
-        if (current.isNone())
-            return fmt::format("{} has no member {}", reached, parts[index]);
+        const Value next = stepInto(current, parts[index]);
+        if (next.isNone())
+            return compared || lacks(current, parts[index])
+                       ? fmt::format("{} has no member {}", reached, parts[index])
+                       : "";
+        current = next;
         reached = fmt::format("the member {}", parts[index]);
     }
-    if (firstMember() < parts.size() && !(current.isObject() && current.object()->hasMember(parts.back())))
+    if (firstMember() < parts.size() && lacks(current, parts.back()))
         return fmt::format("{} has no member {}", reached, parts.back());
     return {};
 }

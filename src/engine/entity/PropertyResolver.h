@@ -10,7 +10,8 @@ struct PropertyInfo {
     explicit operator bool() const { return !propertyParent.isNone(); }
 
     Value getValue() const;
-    void setValue(const Value& value) const;
+    /// Writes the member that `path` led to. A member that is not there is not made: that is said.
+    void setValue(const Value& value, PropertyReference& path) const;
 
     Value propertyParent;
     /// None when the path ends at a component.
@@ -28,9 +29,9 @@ public:
     PropertyInfo resolve();
     /// Skips the lookup while the component that the reference last led to still serves.
     PropertyInfo reuseOrResolve();
-    /// Why the path leads to no member that exists, or empty if it leads to one or to what is left out.
-    /// Its last member is not read.
-    std::string fault() const;
+    /// Why the path leads to no member that exists, as far as `use` makes that sure, or empty if it leads to
+    /// one or to what is left out. Its last member is not read.
+    std::string fault(PathUse use) const;
 
 private:
     IEntityComponent* findOwnComponent();

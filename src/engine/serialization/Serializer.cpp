@@ -115,18 +115,18 @@ void Serializer::reportMissingReferences()
         const Ref<IEntity> from = check.from.lock();
         if (!from || from->destroyed())
             continue;
-        if (const std::string fault = check.path->faultFrom(*from);
+        if (const std::string fault = check.path->faultFrom(*from, check.use);
             !fault.empty() && check.path->noteFaultSaid())
             reportFault(check.path->place(), fmt::format("{}: the path {} leads nowhere, as {}", check.what,
                                                          check.path->property(), fault));
     }
 }
 
-void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what)
+void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what, PathUse use)
 {
     if (!path || !path->place())
         return;
-    _pathChecks.push_back({&from, path, std::move(what)});
+    _pathChecks.push_back({&from, path, std::move(what), use});
     reportMissingReferences();
 }
 

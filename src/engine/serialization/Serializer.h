@@ -66,10 +66,11 @@ public:
     bool isBuilding() const { return _builds > 0; }
     /// Marks a build for the scope of the result.
     ScopedValue<int> building() { return {_builds, _builds + 1}; }
-    /// Checks, once the fault would be certain, that the path leads from the entity to a member that exists.
-    /// If not, it says `what` is wrong at the place where the path is written. Nothing is said for a path
-    /// that a file did not give, nor for one to what is left out.
-    void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what);
+    /// Checks, once the fault would be certain, that the path leads from the entity to a member that exists,
+    /// as far as its use makes that sure. If not, it says `what` is wrong at the place where the path is
+    /// written. Nothing is said for a path that a file did not give, nor for one to what is left out.
+    void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what,
+                   PathUse use = PathUse::Compared);
     /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
 
@@ -113,6 +114,7 @@ private:
         Weak<IEntity> from;
         Ref<PropertyReference> path;
         std::string what;
+        PathUse use;
     };
     std::vector<PathCheck> _pathChecks;
     int _builds = 0;

@@ -205,6 +205,28 @@ TEST_F(PathTest, AnUnresolvedReadWarnsAndAnUnresolvedWriteIsSilent)
     }
 }
 
+/// A compared path must lead all the way; one read in play only where a class of fixed members leaves no
+/// hope.
+TEST_F(PathTest, AFaultInPlayIsOnlyWhatAClassOfFixedMembersLacks)
+{
+    data->setMember("page", toValue(XmlNode::parse("<page><a/></page>")));
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        // The path, its fault when compared, and in play.
+        {"@Data.lives", "", ""},
+        {"@Data.home.z", "the member home has no member z", "the member home has no member z"},
+        {"@Data.missing", "the component Data has no member missing", ""},
+        {"@Data.missing.x", "the component Data has no member missing", ""},
+        {"@Data.page.b", "the member page has no member b", ""},
+        {"@Nope.x", "its entity has no component Nope", ""},
+        {"#Nobody.Data.x", "no entity is named Nobody", ""},
+    };
+    for (const auto& [path, compared, inPlay] : cases) {
+        const auto reference = makeRef<PropertyReference>(path);
+        EXPECT_EQ(reference->faultFrom(*bird, PathUse::Compared), compared) << path;
+        EXPECT_EQ(reference->faultFrom(*bird, PathUse::InPlay), inPlay) << path;
+    }
+}
+
 TEST_F(PathTest, ACachedPathFollowsEntitiesReassignmentsAndRemovals)
 {
     const auto other = newEntity();

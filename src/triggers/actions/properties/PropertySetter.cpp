@@ -1,6 +1,7 @@
 #include "triggers/actions/properties/PropertySetter.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 
 namespace dve {
 
@@ -28,6 +29,15 @@ Value PropertySetter::execute()
     if (!isDestroyed())
         write(*target, value);
     return isDestroyed() ? Value() : readBack(*target);
+}
+
+void PropertySetter::setOwner(ITriggerComponent* owner)
+{
+    BaseAction::setOwner(owner);
+    if (const Ref<IEntity> target = _pathChecked ? nullptr : entity()) {
+        _pathChecked = true;
+        Serializer::instance().checkPath(*target, property, "the setter sets nothing", PathUse::InPlay);
+    }
 }
 
 void PropertySetter::destroy()

@@ -24,6 +24,8 @@ public:
     /// Gives what the property holds afterwards. A refused write is logged.
     Value execute() override;
     void destroy() override;
+    /// The first owner that has an entity has the target path checked.
+    void setOwner(ITriggerComponent* owner) override;
 
     Ref<PropertyReference> property;
     /// A literal, a `PropertyReference` or an `ExpressionReference`.
@@ -38,6 +40,8 @@ private:
     Value converted(Value value) const;
     void write(IEntity& target, const Value& value) const;
     Value readBack(IEntity& target) const;
+
+    bool _pathChecked = false;
 };
 
 } // namespace dve
