@@ -419,6 +419,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 6, entity Score: the field friend is left out: no entity is named Nobody"},
         LevelFault{"<data componentReference='Nobody' componentName='D'/>",
                    "line 6, entity Score: the field data is left out: no entity is named Nobody"},
+        // An element without a reference would make a component that is on no entity.
+        LevelFault{
+            "</component><component name='Animation' type='com.dorvik.rendering2D.AnimationController'>"
+            "<animations><idle><spriteSheet/></idle></animations>",
+            "line 6, entity Score: the field spriteSheet is left out: it takes a component, which only "
+            "componentName or componentReference names"},
         LevelFault{"<stoke type='int'>1</stoke>" + machineWith("B"),
                    "line 6, entity Score: the transition from A is never taken: the state machine M has no "
                    "state B, only A"},

@@ -74,6 +74,8 @@ faults = {
     "wrong-kinds": f'<entity name="Fault"><component name="S" type="{spatial}">'
                    '<registerForTicks>maybe</registerForTicks><updatePriority>high</updatePriority></component>'
                    '</entity>',
+    "bare-component": '<entity name="Fault"><component name="A" type="com.dorvik.rendering2D.AnimationController">'
+                      '<animations><idle><spriteSheet/></idle></animations></component></entity>',
     "open-comment": '<entity name="Fault"><component name="D" type="com.dorvik.engine.components.DataComponent">'
                     '<at type="com.dorvik.engine.scripting.ExpressionReference">Self.Nope.x /* open</at>'
                     '</component></entity>',

@@ -3,6 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/core/OrderedArray.h"
 #include "engine/debug/Logger.h"
+#include "engine/entity/IEntityComponent.h"
 #include "engine/resource/ResourceManager.h"
 #include "engine/serialization/IFieldPlaces.h"
 #include "engine/serialization/ReferenceNote.h"
@@ -88,6 +89,14 @@ const Annotation* oneOf(const FieldTarget& field)
     return declaration ? declaration->annotations.find("OneOf") : nullptr;
 }
 
+/// A component lives on its entity, so a field that takes one is given it only by a reference: an instance
+/// made for the field alone would be on no entity.
+bool takesComponent(std::string_view typeName)
+{
+    const Class* type = TypeUtility::getClassDescription(typeName);
+    return type && type->isA(classOf<IEntityComponent>());
+}
+
 /// The key of an item that has none: the next place in the list, which is taken at once.
 Name appendedKey(Object& list)
 {
@@ -170,6 +179,12 @@ void XmlReader::readField(const FieldTarget& field, std::string typeName)
             noteReference(field);
         else if (!fileName.empty())
             loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
+        else if (takesComponent(typeName))
+            _serializer.reportFieldFault(
+                field.owner.get(), element,
+                fmt::format("the field {} is left out: it takes a component, which only componentName or "
+                            "componentReference names",
+                            field.name));
         else if (const Annotation* choices = oneOf(field))
             readChoice(field, *choices);
         else

@@ -174,6 +174,10 @@ void ProcessManager::onFrame()
 
 void ProcessManager::advance(double scaledMs, double realMs, bool capped)
 {
+    // A program that cannot go on plays nothing more, in the frame where it failed too: what it would play
+    // has nothing to stand on, and only adds to what was said of the failure.
+    if (Diagnostics::instance().hasFailed())
+        return;
     _platformTime = Clock::instance().milliseconds();
     // A paused loop goes on ticking at the real rate, for the objects that ignore the time scale.
     _elapsed += scaledMs > 0 ? scaledMs : realMs;
@@ -182,6 +186,8 @@ void ProcessManager::advance(double scaledMs, double realMs, bool capped)
     for (; _elapsed >= TICK_RATE_MS && (!capped || ticks < MAX_TICKS_PER_FRAME); ++ticks) {
         tick();
         _elapsed -= TICK_RATE_MS;
+        if (Diagnostics::instance().hasFailed())
+            return purgeEmptySlots();
     }
     if (capped && ticks == MAX_TICKS_PER_FRAME && !disableSlowWarning) {
         Logger::warn(this, "advance", "Exceeded maximum number of ticks for frame ({}ms dropped) .",

@@ -6,6 +6,7 @@
 #include "engine/core/input/InputManager.h"
 #include "engine/core/loop/DVTimerObject.h"
 #include "engine/core/loop/LoopOrder.h"
+#include "platform/stage/Diagnostics.h"
 #include "sound/SoundManager.h"
 #include "support/EngineTest.h"
 
@@ -180,6 +181,23 @@ TEST_F(LoopTest, AnErrorEndsOnlyTheCallThatThrewItAndIsSaidOnce)
     next->setIgnoreTimeScale(true);
     frame(34);
     EXPECT_GT(next->count, 0) << "a registration after the error must not wait";
+}
+
+TEST_F(LoopTest, AFailedProgramPlaysNoMoreNotEvenTheRestOfItsFrame)
+{
+    struct Animated : AnimatedComponent {
+        void onFrame(double) override { ++frames; }
+        int frames = 0;
+    };
+    const auto animated = addComponent<Animated>(newEntity(), "Animated");
+    const auto failing = makeRef<Ticker>([] { Diagnostics::fail("Nothing to show."); });
+    // Three ticks are due, and the first fails.
+    frame(100);
+    frame(100);
+    EXPECT_EQ(failing->count, 1);
+    EXPECT_EQ(animated->frames, 0);
+    EXPECT_THAT(takeReports(), ElementsAre("Nothing to show."));
+    Diagnostics::instance().failure.clear();
 }
 
 TEST_F(LoopTest, StopsOnlyWhenItsLastListenerGoes)
