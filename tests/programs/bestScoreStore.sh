@@ -549,21 +549,34 @@ untilSaid() {
         sleep 0.1
     done
 }
+# untilIdle GAME THREADS: the game plays tick by tick until it runs THREADS threads again, as it does when no save
+# runs, for a minute at most. A save that follows one that failed starts in the same tick as that failure is said.
+untilIdle() {
+    for ((tries = 0; tries < 600; tries++)); do
+        (($(ls "/proc/${games[$1]}/task" | wc -l) <= $2)) && return
+        send "$1" $'ticks 1\nget #Globals.Data.BestScore'
+        receive "$1" 1 >/dev/null
+        sleep 0.1
+    done
+}
 # failing AGAIN SETUP BREAK MEND STORED SAID: a game starts from a best of 100 that SETUP writes; BREAK makes the
 # store unwritable once the game has started, and the run that it loses makes a new best of 700, whose saves fail
 # and are named once. With AGAIN 1, MEND makes room before the end, which saves them; otherwise the end names what
 # the store lacks, and MEND follows it. STORED and SAID as for play.
 failing() {
-    local again=$1 setup=$2 break=$3 mend=$4
+    local again=$1 setup=$2 break=$3 mend=$4 idle
     eval "$setup"
     : >"$work/err"
     begin 3
     send 3 "$startAndPlay"
     expect "The start" "$(receive 3 2)" "100 100"
+    idle=$(ls "/proc/${games[3]}/task" | wc -l)
     eval "$break"
     send 3 "$(loseEnd 700)"
     expect "The game over" "$(receive 3 1)" "700"
+    # Each of the game over's saves has failed.
     untilSaid 3 "Cannot write"
+    untilIdle 3 "$idle"
     ((again)) && eval "$mend"
     finish 3
     expect "The store after the end ($break, mended: $again)" "$(stored)" "$5"
