@@ -6,7 +6,8 @@
 set -uo pipefail
 bin=$1
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# The small disks that the test mounts go before their folders.
+trap 'umount -l "$work/data" "$work/small" 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 store=$work/data/HighScores.json
 
@@ -482,13 +483,24 @@ fi
 said() {
     "${as[@]}" "$bin/quillmoor-drive" --data-dir "$work/data" - <<<"$1" 2>&1 >/dev/null
 }
+# failsToSave WHAT FAILURE: the game over's saves fail, and the end, which tries once more, names what the store
+# lacks, after FAILURE alone when the game took the failure before its end.
+readonly lostBoth="The new values of NewBestScore and BestScore are lost."
+failsToSave() {
+    local found
+    found=$(said "$(lose 700)")
+    case $found in
+    "$2. $lostBoth" | "$2"$'\n'"$2. $lostBoth") ;;
+    *) expect "$1" "$found" "[$2, then] $2. $lostBoth" ;;
+    esac
+}
 # A save that fails names the file that a link leads to, and the link.
 rm -rf "$work/data" "$work/synced" && mkdir -p "$work/data"
 ln -s ../synced/HighScores.json "$store"
-expect "Through a link into a missing folder" "$(said "$(lose 700)")" \
+failsToSave "Through a link into a missing folder" \
     "Cannot write $(realpath -m "$work/synced/HighScores.json") (through the link $store): No such file or directory"
 rm -rf "$work/data" && ln -s nowhere "$work/data"
-expect "Into a folder that is a dangling link" "$(said "$(lose 700)")" \
+failsToSave "Into a folder that is a dangling link" \
     "Cannot write $(realpath -m "$work/nowhere/HighScores.json") (through the link $work/data): No such file or directory"
 rm -rf "$work/data" "$work/locked" && mkdir -p "$work/data" "$work/locked"
 printf '%s\n' '{"BestScore": 100}' >"$work/locked/HighScores.json" && chmod 555 "$work/locked"
@@ -497,7 +509,7 @@ ln -s ../locked/HighScores.json "$store"
 if ! "${as[@]}" true; then
     echo "Skipped the link into a folder that cannot be written: here root writes in it all the same."
 else
-    expect "Through a link into a folder that cannot be written" "$(said "$(lose 700)")" \
+    failsToSave "Through a link into a folder that cannot be written" \
         "Cannot write $(realpath -m "$work/locked/HighScores.json") (through the link $store): Permission denied"
 fi
 as=()
@@ -527,5 +539,92 @@ expect "After a best of 3000000000, the store" "$(<"$store")" '{
 }'
 play "$(lose 9007199254740992)" "3000000000 3000000000 9007199254740992" 9007199254740992/9007199254740992
 expect "After a best of 2^53, the store" "$(grep -c '": 9007199254740992,\?$' "$store") $(grep -c '"Id": 76561198000000001,$' "$store")" "2 1"
+
+# untilSaid GAME TEXT: the game plays tick by tick until it has said TEXT, for a minute at most.
+untilSaid() {
+    for ((tries = 0; tries < 600; tries++)); do
+        grep -qF "$2" "$work/err" && return
+        send "$1" $'ticks 1\nget #Globals.Data.BestScore'
+        receive "$1" 1 >/dev/null
+        sleep 0.1
+    done
+}
+# untilIdle GAME THREADS: the game plays tick by tick until it runs THREADS threads again, as it does when no save
+# runs, for a minute at most. A save that follows one that failed starts in the same tick as that failure is said.
+untilIdle() {
+    for ((tries = 0; tries < 600; tries++)); do
+        (($(ls "/proc/${games[$1]}/task" | wc -l) <= $2)) && return
+        send "$1" $'ticks 1\nget #Globals.Data.BestScore'
+        receive "$1" 1 >/dev/null
+        sleep 0.1
+    done
+}
+# failing AGAIN SETUP BREAK MEND STORED SAID: a game starts from a best of 100 that SETUP writes; BREAK makes the
+# store unwritable once the game has started, and the run that it loses makes a new best of 700, whose saves fail
+# and are named once. With AGAIN 1, MEND makes room before the end, which saves them; otherwise the end names what
+# the store lacks, and MEND follows it. STORED and SAID as for play.
+failing() {
+    local again=$1 setup=$2 break=$3 mend=$4 idle
+    eval "$setup"
+    : >"$work/err"
+    begin 3
+    send 3 "$startAndPlay"
+    expect "The start" "$(receive 3 2)" "100 100"
+    idle=$(ls "/proc/${games[3]}/task" | wc -l)
+    eval "$break"
+    send 3 "$(loseEnd 700)"
+    expect "The game over" "$(receive 3 1)" "700"
+    # Each of the game over's saves has failed.
+    untilSaid 3 "Cannot write"
+    untilIdle 3 "$idle"
+    ((again)) && eval "$mend"
+    finish 3
+    expect "The store after the end ($break, mended: $again)" "$(stored)" "$5"
+    expect "What the game said ($break, mended: $again)" "$(<"$work/err")" "$6"
+    ((again)) || eval "$mend"
+}
+
+# The data folder is a small disk (64 KiB) that fills while the game runs: once room is made the end saves the new
+# best; while the disk stays full the end names what the store lacks. The same when the folder behind a link is
+# remounted read-only, and when it is made the owner's alone (555) for a game that another user runs.
+rm -rf "$work/data" "$work/small" && mkdir -p "$work/data" "$work/small"
+if ! mount -t tmpfs -o size=64k tmpfs "$work/data" 2>/dev/null; then
+    echo "Skipped the stores on a small disk: here no disk can be mounted (that takes root)."
+else
+    mount -t tmpfs -o size=64k tmpfs "$work/small"
+    readonly full="Cannot write $store: No space left on device"
+    for again in 1 0; do
+        failing "$again" "printf '%s\n' '{\"BestScore\": 100}' >\"\$store\"" \
+            "head -c 1M /dev/zero >\"\$work/data/filler\" 2>/dev/null" "rm \"\$work/data/filler\"" \
+            "$( ((again)) && echo 700/700 || echo 100/None)" \
+            "$full$( ((again)) || printf '\n%s' "$full. $lostBoth")"
+    done
+    umount "$work/data"
+    ln -s ../small/HighScores.json "$store"
+    readonly readOnly="Cannot write $work/small/HighScores.json (through the link $store): The disk is read-only"
+    for again in 1 0; do
+        failing "$again" "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"" \
+            "mount -o remount,ro \"\$work/small\"" "mount -o remount,rw \"\$work/small\"" \
+            "$( ((again)) && echo 700/700 || echo 100/None)" \
+            "$readOnly$( ((again)) || printf '\n%s' "$readOnly. $lostBoth")"
+    done
+    umount "$work/small"
+    chmod 711 "$work" && chown nobody "$work/data" "$work/small"
+    as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    if ! "${as[@]}" "$bin/quillmoor-drive" --help >/dev/null 2>&1; then
+        echo "Skipped the folder that its owner made 555: here the game cannot run as nobody."
+    else
+        readonly denied="Cannot write $work/small/HighScores.json (through the link $store): Permission denied"
+        for again in 1 0; do
+            failing "$again" \
+                "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"; chown nobody \"\$work/small/HighScores.json\"" \
+                "chmod 555 \"\$work/small\"" "chmod 755 \"\$work/small\"" \
+                "$( ((again)) && echo 700/700 || echo 100/None)" \
+                "$denied$( ((again)) || printf '\n%s' "$denied. $lostBoth")"
+        done
+    fi
+    as=()
+    chmod 700 "$work"
+fi
 
 exit $((failures > 0))

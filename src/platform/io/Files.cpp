@@ -107,17 +107,27 @@ std::string writeFailure(const fs::path& path, const LinkedTarget& target, const
     throw IOError(writeFailure(path, target, cause));
 }
 
-/// A regular file that the user may not write, or whose owner may not: rename could replace it all the same.
-bool isReadOnly(const fs::path& file)
+/// What a failed call of the system says, for the user: a disk that is mounted read-only, as a file's own
+/// mode may make the file.
+std::string causeOf(int error)
+{
+    return error == EROFS ? "The disk is read-only" : std::generic_category().message(error);
+}
+
+/// Why a regular file may not be replaced, though rename could replace it all the same: the user may not
+/// write it, or its owner may not, or its disk is read-only. None for a file that may be replaced.
+std::optional<std::string> readOnlyCause(const fs::path& file)
 {
     struct stat status {};
     if (stat(file.c_str(), &status) != 0 || !S_ISREG(status.st_mode))
-        return false;
+        return std::nullopt;
     if ((status.st_mode & S_IWUSR) == 0)
-        return true;
+        return "The file is read-only";
     // As the system would judge a write, with the effective user and capabilities.
-    return faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) != 0 &&
-           (errno == EACCES || errno == EPERM || errno == EROFS);
+    if (faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 ||
+        (errno != EACCES && errno != EPERM && errno != EROFS))
+        return std::nullopt;
+    return errno == EROFS ? causeOf(errno) : "The file is read-only";
 }
 
 /// "5 seconds", "250 milliseconds".
@@ -290,8 +300,8 @@ FileReplacement::FileReplacement(const fs::path& path, std::chrono::milliseconds
         error != std::errc::file_exists)
         fail(error.message());
 
-    if (isReadOnly(_file))
-        fail("The file is read-only");
+    if (const std::optional<std::string> cause = readOnlyCause(_file))
+        fail(*cause);
 
     // Without leave to read the folder it is not locked, and the drafts in it are not seen.
     _folder.reset(open(folderOf(_file).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
@@ -337,10 +347,10 @@ bool FileReplacement::replaceIfUnchanged(ByteSpan content, const std::function<b
     std::string draft = folderOf(_file) / draftOf(_file.filename().string());
     const int handle = mkostemp(draft.data(), O_CLOEXEC);
     if (handle < 0)
-        fail(std::generic_category().message(errno));
+        fail(causeOf(errno));
     const ScopeExit closing([handle] { close(handle); });
     const auto failing = [&] {
-        const std::string cause = std::generic_category().message(errno);
+        const std::string cause = causeOf(errno);
         unlink(draft.c_str());
         fail(cause);
     };
@@ -430,8 +440,9 @@ fs::path moveAside(const fs::path& path)
 
 void requireWritable(const fs::path& path)
 {
-    if (const std::optional<LinkedTarget> target = followLinks(path); target && isReadOnly(target->file))
-        failToWrite(path, *target, "The file is read-only");
+    if (const std::optional<LinkedTarget> target = followLinks(path))
+        if (const std::optional<std::string> cause = readOnlyCause(target->file))
+            failToWrite(path, *target, *cause);
 }
 
 } // namespace dve

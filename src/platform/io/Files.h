@@ -122,8 +122,8 @@ std::string describeFile(const std::filesystem::path& path);
 /// as it is, and the file that it names stays. The name that it was given, or an `IOError`.
 std::filesystem::path moveAside(const std::filesystem::path& path);
 
-/// An `IOError` for a file that exists and that the user may not write, or that its owner made read-only:
-/// nothing may replace it.
+/// An `IOError` for a file that exists and that the user may not write, or that its owner made read-only, or
+/// whose disk is mounted read-only: nothing may replace it.
 void requireWritable(const std::filesystem::path& path);
 
 } // namespace dve

@@ -176,6 +176,7 @@ LocalStore::LocalStore(std::optional<fs::path> file)
 {
     if (!_file)
         return;
+    _named = describeFile(*_file);
     try {
         // A script that edits the store holds its folder while the file is half written.
         std::optional<FolderLock> turn;
@@ -332,6 +333,8 @@ struct LocalStore::Exchange {
     std::condition_variable_any changed;
 
     // From the save's thread.
+    /// The file as `describeFile` names it when the save began; taken by the game's thread.
+    std::string named;
     /// What the game's thread is to answer: what the file holds under the lock.
     std::optional<FileUnderLock> toAnswer;
     /// Said once, when the folder has been held long.
@@ -377,6 +380,12 @@ void LocalStore::Exchange::run(const std::stop_token& stop, const fs::path& file
     fs::path movedAside;
     std::string movedAsideNamed;
     try {
+        {
+            // The link may lead elsewhere by now; the game's thread names the file as its saves find it.
+            std::string described = describeFile(file);
+            const std::scoped_lock lock(mutex);
+            named = std::move(described);
+        }
         std::optional<FileReplacement> replacement;
         // A reply that came once the folder had been let go, and what the file held when it was asked for.
         std::optional<Reply> lateReply;
@@ -554,6 +563,8 @@ void LocalStore::deliver()
     if (!isSaving())
         return;
     std::unique_lock lock(_exchange->mutex);
+    if (std::string named = std::exchange(_exchange->named, {}); !named.empty())
+        _named = std::move(named);
     // At the end of the program a line of its own says that the save waits.
     if (std::string waiting = std::exchange(_exchange->waiting, {}); !waiting.empty() && !_ending)
         reportOnce(fmt::format("{}. The save waits until it is free, and the game plays on.", waiting));
@@ -564,7 +575,7 @@ void LocalStore::deliver()
             answer(*seen);
         } catch (const std::exception& error) {
             // The save ends, and what it was to write is saved by the next.
-            reportOnce(fmt::format("Cannot write {}: {}", _file->string(), error.what()));
+            fail(fmt::format("Cannot write {}: {}", _named, error.what()));
             const std::scoped_lock replying(_exchange->mutex);
             _exchange->reply = Exchange::Reply::giveUp;
         }
@@ -593,8 +604,8 @@ void LocalStore::answer(const FileUnderLock& seen)
     const bool lastTry = _attempts >= attemptsPerSave;
     std::optional<Reply> reply;
     if (_attempts > attemptsPerSave) {
-        reportOnce(fmt::format("Cannot write {}: Another program changed it at each of {} tries",
-                               _file->string(), attemptsPerSave));
+        fail(fmt::format("Cannot write {}: Another program changed it at each of {} tries", _named,
+                         attemptsPerSave));
         reply = Reply::giveUp;
     } else if (!seen.unreadable.empty()) {
         // Another program may be writing it in place just now; at the last try it is left as it is.
@@ -630,6 +641,7 @@ void LocalStore::conclude(bool saved, const std::string& failure)
         _savingKeys.clear();
         _savingOrder.clear();
         _lastReported.clear();
+        _failure.clear();
         _known = std::make_shared<const Bytes>(std::move(_exchange->content));
     } else {
         _savingKeys.merge(_changedKeys);
@@ -640,9 +652,16 @@ void LocalStore::conclude(bool saved, const std::string& failure)
         _changeOrder = std::exchange(_savingOrder, {});
         _savingKeys.clear();
         if (!failure.empty())
-            reportOnce(failure);
+            fail(failure);
     }
     _exchange.reset();
+}
+
+void LocalStore::fail(std::string failure)
+{
+    if (!_ending)
+        reportOnce(failure);
+    _failure = std::move(failure);
 }
 
 void LocalStore::reportOnce(const std::string& failure)
@@ -676,9 +695,18 @@ void LocalStore::finishOrName(const EndOfSaves& end)
     _ending = true;
     const ScopeExit ended([this] { _ending = false; });
     bool said = false;
+    // What a save that failed left is the end's to save: once, for a full disk may stay full.
+    bool triedAgain = false;
     const EndOfSaves::Clock::time_point giveUp = end.start + end.giveUp;
     const EndOfSaves::Clock::time_point folderGiveUp = std::min(end.start + end.folderGiveUp, giveUp);
-    for (deliver(); isSaving(); deliver()) {
+    for (deliver();; deliver()) {
+        if (!isSaving()) {
+            if (triedAgain || !_file || _unread || _changedKeys.empty())
+                break;
+            triedAgain = true;
+            start();
+            continue;
+        }
         std::unique_lock lock(_exchange->mutex);
         const bool locked = _exchange->locked;
         // A save that has only begun takes the folder at once, unless another program holds it.
@@ -687,8 +715,8 @@ void LocalStore::finishOrName(const EndOfSaves& end)
         const EndOfSaves::Clock::time_point now = EndOfSaves::Clock::now();
         if (!locked && !said && now >= sayWaiting) {
             lock.unlock();
-            Diagnostics::report(fmt::format("Saving {}: waiting for another program to let go of its folder",
-                                            _file->string()));
+            Diagnostics::report(
+                fmt::format("Saving {}: waiting for another program to let go of its folder", _named));
             said = true;
             continue;
         }
@@ -706,6 +734,23 @@ void LocalStore::finishOrName(const EndOfSaves& end)
                    _exchange->locked != locked;
         });
     }
+    // A store that could not be read at the start has said that nothing is saved to it.
+    if (_file && !_unread && !_changedKeys.empty())
+        nameLoss();
+}
+
+void LocalStore::nameLoss()
+{
+    const std::vector<std::string> lost = lostKeys(_known.get());
+    if (lost.empty()) {
+        if (!_failure.empty())
+            reportOnce(_failure);
+        return;
+    }
+    Diagnostics::report(_failure.empty()
+                            ? fmt::format("Cannot write {}: The program ended before it could save again. {}",
+                                          _named, lossOf(lost))
+                            : fmt::format("{}. {}", _failure, lossOf(lost)));
 }
 
 void LocalStore::abandon()
@@ -722,6 +767,8 @@ void LocalStore::abandon()
         _writer.request_stop();
         locked = exchange->locked;
         renaming = exchange->renaming;
+        if (!exchange->named.empty())
+            _named = exchange->named;
         // A wait for the folder sees the stop within a twentieth of a second; a disk may not answer at all.
         ended = exchange->changed.wait_for(lock, std::chrono::milliseconds(locked ? 0 : 200),
                                            [&] { return exchange->ended; });
@@ -736,6 +783,11 @@ void LocalStore::abandon()
         _writer.detach();
         conclude(false, {});
     }
+    // It landed, or failed: what the file lacks is named with the failure.
+    if (concluded) {
+        nameLoss();
+        return;
+    }
     const bool landing = renaming && !ended;
     // Against what the file holds once the disk has put that save in place, or what it holds as last seen.
     const std::vector<std::string> lost = lostKeys(landing ? &exchange->content : _known.get());
@@ -743,15 +795,12 @@ void LocalStore::abandon()
     if (landing)
         Diagnostics::report(fmt::format("Saving {}: The program ended while the disk was putting the save in "
                                         "place, which it may not finish.{}",
-                                        _file->string(), loss));
-    else if (concluded && !lost.empty())
-        Diagnostics::report(fmt::format("Cannot write {}: The program ended before it could save again.{}",
-                                        _file->string(), loss));
-    else if (!concluded)
-        Diagnostics::report(fmt::format(
-            "{} {}: The program ended while {}.{}", lost.empty() ? "Saving" : "Cannot write", _file->string(),
-            locked ? "the save was writing it" : "another program held its folder",
-            lost.empty() ? " The file holds all that was stored already." : loss));
+                                        _named, loss));
+    else
+        Diagnostics::report(
+            fmt::format("{} {}: The program ended while {}.{}", lost.empty() ? "Saving" : "Cannot write",
+                        _named, locked ? "the save was writing it" : "another program held its folder",
+                        lost.empty() ? " The file holds all that was stored already." : loss));
 }
 
 std::vector<std::string> LocalStore::lostKeys(const Bytes* file) const

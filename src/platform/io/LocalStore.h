@@ -78,7 +78,8 @@ public:
     /// waits for the folder or writes. What the file holds is merged, and what goes wrong is reported, on
     /// this thread, by `deliver`. One save runs at a time; one asked for meanwhile follows it, with all
     /// that was stored by then. A failure leaves the old file and is reported once while its cause stays the
-    /// same; the next save tries again. Nothing is saved to a file that could not be read at the start.
+    /// same; what it was to write stays to be saved, by the next save with what was stored since, and by the
+    /// end of the program. Nothing is saved to a file that could not be read at the start.
     void save();
     /// From `save` until the save has ended.
     bool isSaving() const { return _writer.joinable(); }
@@ -86,10 +87,12 @@ public:
     void deliver();
     /// Delivers until no save runs, for as long as `patience` at most. False when one still runs then.
     bool finish(std::chrono::milliseconds patience);
-    /// At the end of the program: finishes the save, as `finish` does, within the bounds that `end` sets.
-    /// Past them the save is given up, and named in one line: as lost when it is sure not to land, and as
-    /// one that may be lost when the disk is still putting it in place. A thread that the disk holds is left
-    /// to end by itself, or with the program.
+    /// At the end of the program: finishes the save, as `finish` does, within the bounds that `end` sets,
+    /// and then saves once more what a save that failed left, within the same bounds. Past them the save is
+    /// given up, and named in one line: as lost when it is sure not to land, and as one that may be lost when
+    /// the disk is still putting it in place. A thread that the disk holds is left to end by itself, or with
+    /// the program. What the file then lacks of what was stored is named in one line with the failure that
+    /// lost it.
     void finishOrName(const EndOfSaves& end);
     /// Saves what was stored, and waits for the save, and for one that runs already, however long they
     /// take. False when what was stored is not in the file then, and always for a file that could not be
@@ -107,6 +110,10 @@ private:
     /// Answers the save's thread, which has read what the file holds under the folder's lock.
     void answer(const FileUnderLock& seen);
     void conclude(bool saved, const std::string& failure);
+    /// A save did not land: said at once, but at the end, whose line names what it loses.
+    void fail(std::string failure);
+    /// At the end, once no save runs: names what the file lacks, with the failure that lost it.
+    void nameLoss();
     /// Stops the running save past the end's bounds, and names what it loses.
     void abandon();
     /// Of the keys stored with a new value since the last save, those whose value the file, as given,
@@ -119,6 +126,9 @@ private:
     void settleSome(std::size_t count) const;
 
     std::optional<std::filesystem::path> _file;
+    /// The file as messages name it: the file that a link leads to, and the link, as the last save found
+    /// them.
+    std::string _named;
     Ref<DynamicObject> _data = makeRef<DynamicObject>();
     /// Of the keys that the program did not change, so that a save gives them back as the file had them:
     /// a double holds no 76561198000000001.
@@ -133,6 +143,8 @@ private:
     bool _unread = false;
     /// The failure that was reported last, so that the same one is not reported at every save.
     std::string _lastReported;
+    /// Why the last save did not land; empty once one has.
+    std::string _failure;
     /// What the file held when the store was last the same: as it was read, or as it was last written. The
     /// store holds what it holds, with the keys changed since in place of the file's.
     std::shared_ptr<const Bytes> _known;

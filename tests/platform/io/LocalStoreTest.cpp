@@ -11,6 +11,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <fstream>
 #include <functional>
@@ -21,6 +22,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/inotify.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -271,7 +273,7 @@ std::vector<std::string> lackedBy(const fs::path& file, LocalStore& store)
 
 class LocalStoreTest : public PlatformTest {
 protected:
-    /// A new best score at each of three rounds, saved in vain.
+    /// A new best score at each of three rounds, saved in vain, and the end of the program.
     void saveInVain()
     {
         const HonouringPermissions asAUser;
@@ -280,6 +282,7 @@ protected:
             store.set("Best", score);
             EXPECT_FALSE(store.flush());
         }
+        store.finishOrName({});
     }
 
     /// The store as a new run of the program finds it.
@@ -530,8 +533,9 @@ TEST_F(LocalStoreTest, AStoreThatCannotBeWrittenNamesTheCauseOnce)
         SCOPED_TRACE(row.cause);
         row.make();
         saveInVain();
-        EXPECT_THAT(takeReports(),
-                    ElementsAre("Cannot write " + (data / "Scores.json").string() + ": " + row.cause));
+        // The end tries once more, and names what the file lacks.
+        const std::string failure = "Cannot write " + (data / "Scores.json").string() + ": " + row.cause;
+        EXPECT_THAT(takeReports(), ElementsAre(failure, failure + ". The new value of Best is lost."));
         chmod(folder.path().c_str(), 0700);
         fs::remove_all(data);
     }
@@ -694,16 +698,18 @@ TEST_F(LocalStoreTest, ASaveWhoseAnswerFailsIsGivenUpAndNamedAndTheNextSaveWorks
         store.deliver();
     }
     EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + file.string() + ": std::bad_alloc"));
+    EXPECT_TRUE(store.finish(std::chrono::seconds(60)));
+    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Theirs": 6})");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
+
+    // The end saves what the save that was given up was to write.
     store.finishOrName({.sayAfter = std::chrono::seconds(30),
                         .folderGiveUp = std::chrono::seconds(60),
                         .giveUp = std::chrono::seconds(60)});
     EXPECT_FALSE(store.isSaving());
     EXPECT_THAT(takeReports(), IsEmpty());
-    EXPECT_EQ(folder.read("data/Scores.json"), R"({"Best": 1, "Theirs": 6})");
-    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
-
-    EXPECT_TRUE(store.flush());
     EXPECT_EQ(json("data/Scores.json"), R"({"Best":2,"Theirs":6})");
+    EXPECT_THAT(folder.files(), ElementsAre("data/Scores.json"));
 }
 
 /// At the end a save waits for another program's lock, says so once, and is named as lost only past the
@@ -926,6 +932,7 @@ TEST_F(LocalStoreTest, TheEndNamesTheKeysWhoseNewValuesTheFileLacks)
 
 /// What the end gives up while another program holds the folder is named against the file: nothing, when the
 /// program stored again what the file holds, and the first ten keys of many with the number of the others.
+/// Through a link, each line names the file whose folder is held, and the link.
 TEST_F(LocalStoreTest, TheEndNamesAgainstTheFileWhatASaveThatItGivesUpLoses)
 {
     const fs::path data = folder.path() / "data";
@@ -933,21 +940,30 @@ TEST_F(LocalStoreTest, TheEndNamesAgainstTheFileWhatASaveThatItGivesUpLoses)
     struct Row {
         const char* name;
         int keys;
+        bool throughALink;
         const char* said;
     };
     const Row rows[] = {
-        {"stored back as the file holds it", 0,
+        {"stored back as the file holds it", 0, false,
          "Saving {}: The program ended while another program held its folder. The file holds all that was "
          "stored already."},
-        {"twelve keys", 12,
+        {"twelve keys", 12, false,
          "Cannot write {}: The program ended while another program held its folder. The new values of Key1, "
          "Key2, Key3, Key4, Key5, Key6, Key7, Key8, Key9, Key10 and 2 more keys are lost."},
+        {"through a link", 1, true,
+         "Cannot write {}: The program ended while another program held its folder. The new value of Key1 is "
+         "lost."},
     };
-    for (const auto& [name, keys, said] : rows) {
+    for (const auto& [name, keys, throughALink, said] : rows) {
         SCOPED_TRACE(name);
-        folder.write("data/Scores.json", R"({"Best": 1})");
+        const fs::path stored =
+            folder.write(throughALink ? "synced/Scores.json" : "data/Scores.json", R"({"Best": 1})");
+        if (throughALink)
+            fs::remove(file), fs::create_symlink("../synced/Scores.json", file);
+        const std::string named =
+            throughALink ? stored.string() + " (through the link " + file.string() + ")" : file.string();
         LocalStore& store = reopen();
-        FolderLock held(data);
+        FolderLock held(stored.parent_path());
         store.set("Best", 2);
         store.save();
         store.set("Best", 1);
@@ -957,9 +973,9 @@ TEST_F(LocalStoreTest, TheEndNamesAgainstTheFileWhatASaveThatItGivesUpLoses)
         store.finishOrName({.sayAfter = std::chrono::milliseconds(100),
                             .folderGiveUp = std::chrono::seconds(1),
                             .giveUp = std::chrono::seconds(60)});
-        EXPECT_THAT(takeReports(), ElementsAre("Saving " + file.string() +
-                                                   ": waiting for another program to let go of its folder",
-                                               fmt::format(fmt::runtime(said), file.string())));
+        EXPECT_THAT(takeReports(),
+                    ElementsAre("Saving " + named + ": waiting for another program to let go of its folder",
+                                fmt::format(fmt::runtime(said), named)));
         held.letGo();
         EXPECT_EQ(lackedBy(file, store).size(), static_cast<std::size_t>(keys));
         EXPECT_TRUE(store.flush());
@@ -1253,6 +1269,98 @@ TEST_F(LocalStoreTest, AFailedWriteKeepsTheOldFileAndIsTriedAgain)
 
     EXPECT_TRUE(store.flush());
     EXPECT_EQ(reopen().get("Best"), Value(2));
+}
+
+/// A player keeps the store through a link on a small disk of its own, or in a folder of theirs. A game over
+/// saves a new best in two saves; the first lands, and the second fails: the disk has filled, it has been
+/// mounted read-only, or the folder made the owner's alone (555) for a game that another user runs. Once the
+/// cause is gone, the next save writes what the failed one was to write with what it writes itself, or the
+/// end of the program does; while it stays, the end names what the file lacks, with the cause.
+TEST_F(LocalStoreTest, AFailedSaveIsSavedByTheNextSaveOrTheEndWhichNamesWhatTheFileStillLacks)
+{
+    const fs::path data = folder.path() / "data";
+    const fs::path synced = folder.path() / "synced";
+    const fs::path file = data / "Scores.json";
+    fs::create_directories(data);
+    fs::create_directories(synced);
+    fs::create_symlink("../synced/Scores.json", file);
+    const std::string named = (synced / "Scores.json").string() + " (through the link " + file.string() + ")";
+    // A disk of 64 KiB, as root may mount one.
+    const bool mounted = mount("tmpfs", synced.c_str(), "tmpfs", 0, "size=64k") == 0;
+    const std::string notMounted = std::strerror(errno);
+    const ScopeExit unmounting([&] {
+        if (mounted)
+            umount2(synced.c_str(), MNT_DETACH);
+    });
+    const auto remount = [&](unsigned long flags) {
+        ASSERT_EQ(mount("tmpfs", synced.c_str(), "tmpfs", MS_REMOUNT | flags, "size=64k"), 0)
+            << std::strerror(errno);
+    };
+    const fs::path filler = synced / "filler";
+    struct Row {
+        const char* name;
+        bool onASmallDisk;
+        std::function<void()> make;
+        std::function<void()> clear;
+        const char* cause;
+    };
+    const Row rows[] = {
+        {"a folder that the player may not write", false, [&] { chmod(synced.c_str(), 0555); },
+         [&] { chmod(synced.c_str(), 0755); }, "Permission denied"},
+        {"a full disk", true,
+         [&] {
+             std::ofstream fill(filler, std::ios::binary);
+             const std::string page(4096, 'x');
+             while (fill.write(page.data(), static_cast<std::streamsize>(page.size())) && fill.flush()) {
+             }
+         },
+         [&] { fs::remove(filler); }, "No space left on device"},
+        {"a disk mounted read-only", true, [&] { remount(MS_RDONLY); }, [&] { remount(0); },
+         "The disk is read-only"},
+    };
+    enum class Then { nextSave, end, staysSo };
+    for (const Row& row : rows)
+        for (const Then then : {Then::nextSave, Then::end, Then::staysSo}) {
+            SCOPED_TRACE(fmt::format("{}, {}", row.name,
+                                     then == Then::nextSave ? "then the next save"
+                                     : then == Then::end    ? "then the end"
+                                                            : "until the end"));
+            if (row.onASmallDisk && !mounted)
+                GTEST_SKIP() << "Cannot mount a small disk here (" << notMounted << "): that takes root.";
+            folder.write("synced/Scores.json", R"({"Best": 100})");
+            const HonouringPermissions asAUser;
+            LocalStore& store = reopen();
+            store.set("NewBest", 700);
+            ASSERT_TRUE(store.flush());
+            row.make();
+            store.set("Best", 700);
+            EXPECT_FALSE(store.flush());
+            EXPECT_THAT(takeReports(), ElementsAre("Cannot write " + named + ": " + row.cause));
+            if (then == Then::staysSo) {
+                store.finishOrName({});
+                const std::vector<std::string> said = takeReports();
+                EXPECT_THAT(said, ElementsAre("Cannot write " + named + ": " + row.cause +
+                                              ". The new value of Best is lost."));
+                EXPECT_EQ(json("synced/Scores.json"), R"({"Best":100,"NewBest":700})");
+                EXPECT_EQ(namedAsLost(said.empty() ? "" : said.back()), lackedBy(file, store));
+                row.clear();
+                // What the end named stays to be saved.
+                EXPECT_TRUE(store.flush());
+                EXPECT_EQ(json("synced/Scores.json"), R"({"Best":700,"NewBest":700})");
+                continue;
+            }
+            row.clear();
+            if (then == Then::nextSave) {
+                store.set("Level", 2);
+                EXPECT_TRUE(store.flush());
+                EXPECT_EQ(json("synced/Scores.json"), R"({"Best":700,"NewBest":700,"Level":2})");
+            }
+            store.finishOrName({});
+            EXPECT_THAT(takeReports(), IsEmpty());
+            EXPECT_EQ(parseJson(folder.read("synced/Scores.json")).as<DynamicObject>()->getMember("Best"),
+                      Value(700));
+            EXPECT_THAT(folder.files(), Each(Not(HasSubstr("draft"))));
+        }
 }
 
 TEST_F(LocalStoreTest, ACyclicValueDoesNotSpoilTheStore)
