@@ -178,6 +178,7 @@ TEST_F(DisplaySceneTest, LayersThatCacheOrTestHitsThemselvesAreCalled)
     stage.setStageSize(40, 40);
     scene = addComponent<SceneOfListeningLayers>(newEntity("Scene"), "Scene0");
     scene->setSceneView(makeRef<SceneView>().get());
+    scene->getLayer(0, true);
     const auto renderer = newSprite({"R"}, {}, "<layerIndex>1</layerIndex>");
     ticks();
 
