@@ -4,6 +4,8 @@
 #include "engine/core/loop/LoopOrder.h"
 #include "engine/debug/Logger.h"
 
+#include <algorithm>
+
 namespace dve {
 
 void BaseScene::describe(ClassBuilder<BaseScene>& type)
