@@ -10,8 +10,8 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 
 # The sanitizers' shadow memory takes far more address space than the game, so under them it is the resident size
-# that is bounded. The unchanged release game takes 2.7 GB of address space, most of it the software rasteriser's,
-# and 380 MB resident.
+# that is bounded. The unchanged game takes 2.7 GB of address space in the release build, most of it the software
+# rasteriser's, and 750 MB resident under the sanitizers.
 if grep -qa __asan_init "$bin/quillmoor-drive"; then
     bounded=(env "ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}hard_rss_limit_mb=2048")
 else
