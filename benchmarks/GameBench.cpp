@@ -3,6 +3,8 @@
 #include "platform/input/TouchSource.h"
 #include "platform/stage/OffscreenView.h"
 
+#include <malloc.h>
+
 namespace quillmoor::bench {
 namespace {
 
@@ -85,6 +87,39 @@ void launch(benchmark::State& state)
         GameRig().start();
 }
 BENCHMARK(launch)->Name("Game/launch")->Unit(benchmark::kMillisecond)->UseRealTime();
+
+/// The game's level with the score label on that layer of its scene, as a modder may put it.
+std::string levelWithTheScoreLabelOnLayer(const AssetFolder& assets, std::int64_t layer)
+{
+    std::string level(asText(assets.read("levels/level0.dvelevel")));
+    const std::string label = "<entity name=\"ScoreLabel\"", onLayer0 = "<layerIndex>0</layerIndex>";
+    const std::size_t found = level.find(onLayer0, level.find(label));
+    if (found == std::string::npos)
+        throw Error("The level has no layerIndex of 0 for the score label.");
+    return level.replace(found, onLayer0.size(), fmt::format("<layerIndex>{}</layerIndex>", layer));
+}
+
+/// The start with the score label on layer N. `heapBytes` is what the started game holds on the heap, and
+/// `allocs` what the start allocated: a layer costs one, whatever its number.
+void launchWithTheScoreLabelOnLayer(benchmark::State& state)
+{
+    const AllocationCounter allocations(state);
+    for (auto _ : state) {
+        const std::size_t before = mallinfo2().uordblks;
+        GameRig game;
+        game.assets.serve("levels/level0.dvelevel",
+                          levelWithTheScoreLabelOnLayer(game.assets, state.range(0)));
+        game.start();
+        state.counters["heapBytes"] = {static_cast<double>(mallinfo2().uordblks - before),
+                                       benchmark::Counter::kDefaults, benchmark::Counter::kIs1024};
+    }
+}
+BENCHMARK(launchWithTheScoreLabelOnLayer)
+    ->Name("Game/launchWithTheScoreLabelOnLayer")
+    ->Arg(0)
+    ->Arg(2'147'483'647)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 } // namespace
 } // namespace quillmoor::bench

@@ -61,7 +61,7 @@ TEST_F(SceneDrawingTest, DrawsByLayerThenZIndexThenRendererOrder)
     sprite({"GGG"}, {}, "<zIndex>1</zIndex>");
     const auto bottom = sprite({"RRRR"});
     EXPECT_THAT(nextPicture(), Shows({"WYGR"}, cell));
-    EXPECT_EQ(scene->layerCount(), 3);
+    EXPECT_EQ(scene->layerCount(), 2);
 
     set(bottom, "@Renderer.zIndex", 2);
     EXPECT_THAT(nextPicture(), Shows({"WRRR"}, cell));
@@ -70,6 +70,32 @@ TEST_F(SceneDrawingTest, DrawsByLayerThenZIndexThenRendererOrder)
     EXPECT_THAT(nextPicture(), Shows({"YYG."}, cell));
     set(top, "@Renderer.layerIndex", 1);
     EXPECT_THAT(nextPicture(), Shows({"WYG."}, cell));
+}
+
+TEST_F(SceneDrawingTest, ALayerOfAnyNumberIsMadeAloneAndDrawnInTheOrderOfItsNumber)
+{
+    const auto top = sprite({"W"}, {}, "<layerIndex>2147483647</layerIndex>");
+    sprite({"RRRR"});
+    sprite({"YY"}, {}, "<layerIndex>1000000</layerIndex>");
+    sprite({"GGG"}, {}, "<layerIndex>3</layerIndex>");
+    EXPECT_THAT(nextPicture(), Shows({"WYGR"}, cell));
+    const auto names = [&] {
+        std::vector<std::string> found;
+        for (const auto& layer : dynamic_cast<GpuContainer&>(*scene->sceneContainer()).children())
+            found.push_back(layer->name);
+        return found;
+    };
+    EXPECT_THAT(names(), ElementsAre("Layer0", "Layer3", "Layer1000000", "Layer2147483647"));
+
+    // Below 0, every index keeps a renderer out of its scene, as -1 does.
+    set(top, "@Renderer.layerIndex", -2147483647 - 1);
+    EXPECT_THAT(nextPicture(), Shows({"YYGR"}, cell));
+    set(top, "@Renderer.layerIndex", 2);
+    EXPECT_THAT(nextPicture(), Shows({"YYGR"}, cell));
+    set(top, "@Renderer.layerIndex", 2000000000);
+    EXPECT_THAT(nextPicture(), Shows({"WYGR"}, cell));
+    EXPECT_THAT(names(), ElementsAre("Layer0", "Layer2", "Layer3", "Layer1000000", "Layer2000000000",
+                                     "Layer2147483647"));
 }
 
 TEST_F(SceneDrawingTest, ScalesAndTurnsAboutThePivot)

@@ -26,7 +26,7 @@ TEST_F(SceneViewTest, ChangesWaitForTheRootAndPositionsForTheirTurn)
     view->addDisplayObject(b);
     EXPECT_EQ(view->getDisplayObjectIndex(b.get()), -1);
     frame();
-    EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(b));
+    EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(a, b));
 
     view->setDisplayObjectIndex(c, -2);
     EXPECT_THAT(view->canvasContainerG2D()->children(), ElementsAre(b, c, a));
@@ -103,6 +103,8 @@ TEST_F(SceneViewTest, ScenesWarnUntilTheyFindTheirViewAndThenStackInTheirOrder)
     EXPECT_EQ(view->getDisplayObjectIndex(world.sceneContainer()), 1);
     overlay.setLayerIndex(-3);
     EXPECT_EQ(view->getDisplayObjectIndex(overlay.sceneContainer()), 1);
+    world.setLayerIndex(1'000'000'000);
+    EXPECT_EQ(view->getDisplayObjectIndex(world.sceneContainer()), 1);
     entity->destroy();
     EXPECT_EQ(view->canvasContainerG2D()->numChildren(), 0);
 }

@@ -144,16 +144,19 @@ TEST_F(DisplaySceneTest, FollowsARendererWithinTheLimit)
 TEST_F(DisplaySceneTest, TheViewPlacesWaitingObjectsOnceThereIsRoom)
 {
     const auto target = makeRef<SceneView>();
-    const auto [a, b, c, withdrawn, front] = std::array{
-        makeRef<Sprite>(), makeRef<Sprite>(), makeRef<Sprite>(), makeRef<Sprite>(), makeRef<Sprite>()};
+    const auto [a, b, c, withdrawn, front, far] =
+        std::array{makeRef<Sprite>(), makeRef<Sprite>(), makeRef<Sprite>(),
+                   makeRef<Sprite>(), makeRef<Sprite>(), makeRef<Sprite>()};
     target->setDisplayObjectIndex(a, 2);
-    target->setDisplayObjectIndex(withdrawn, 1);
+    target->setDisplayObjectIndex(withdrawn, 3);
     target->removeDisplayObject(withdrawn);
     target->setDisplayObjectIndex(b, 0);
-    EXPECT_EQ(target->getDisplayObjectIndex(a.get()), -1);
+    // Until its place exists, an object waits in the last.
+    EXPECT_THAT(target->children(), ElementsAre(b, a));
     target->setDisplayObjectIndex(c, 1);
     target->setDisplayObjectIndex(front, -7);
-    EXPECT_THAT(target->children(), ElementsAre(b, c, a, front));
+    target->setDisplayObjectIndex(far, 1'000'000'000);
+    EXPECT_THAT(target->children(), ElementsAre(b, c, a, front, far));
 }
 
 class ListeningLayer : public DisplayObjectSceneLayer, public ICachingLayer, public ILayerMouseHandler {
@@ -178,6 +181,7 @@ TEST_F(DisplaySceneTest, LayersThatCacheOrTestHitsThemselvesAreCalled)
     stage.setStageSize(40, 40);
     scene = addComponent<SceneOfListeningLayers>(newEntity("Scene"), "Scene0");
     scene->setSceneView(makeRef<SceneView>().get());
+    scene->getLayer(0, true);
     const auto renderer = newSprite({"R"}, {}, "<layerIndex>1</layerIndex>");
     ticks();
 

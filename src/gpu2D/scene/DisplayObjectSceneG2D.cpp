@@ -34,10 +34,10 @@ Ref<DisplayObjectSceneLayerG2D> DisplayObjectSceneG2D::generateLayer(int index)
     return layer;
 }
 
-Ref<IDisplayObjectSceneLayer> DisplayObjectSceneG2D::appendLayer(int index)
+Ref<IDisplayObjectSceneLayer> DisplayObjectSceneG2D::insertLayer(int index, int place)
 {
     const auto layer = generateLayer(index);
-    _rootSprite->addChildAt(layer, index);
+    _rootSprite->addChildAt(layer, place);
     return layer;
 }
 

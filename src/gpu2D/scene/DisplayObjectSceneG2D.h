@@ -35,7 +35,7 @@ protected:
 
 private:
     IUITarget* findView(const std::string& name) const override;
-    Ref<IDisplayObjectSceneLayer> appendLayer(int index) override;
+    Ref<IDisplayObjectSceneLayer> insertLayer(int index, int place) override;
     void placeRoot(const IUITarget& view) override;
     Point viewOrigin(const IUITarget& view) const override;
 

@@ -105,14 +105,15 @@ void SceneViewG2D::setDisplayObjectIndex(const Ref<Object>& object, int position
 
 bool SceneViewG2D::tryInsert(const Ref<Object>& object, int position)
 {
-    if (position > _gpuCanvasContainer->numChildren())
-        return false;
     const Ref<GpuObject> child = fromValue<GpuObject*>(object);
-    _gpuCanvasContainer->addChildAt(child, position);
+    const int others =
+        _gpuCanvasContainer->numChildren() - (child->parent() == _gpuCanvasContainer.get() ? 1 : 0);
+    const int place = std::min(position, others);
+    _gpuCanvasContainer->addChildAt(child, place);
     std::erase(_displayObjectList, child);
-    const auto index = std::min<std::ptrdiff_t>(position, std::ssize(_displayObjectList));
+    const auto index = std::min<std::ptrdiff_t>(place, std::ssize(_displayObjectList));
     _displayObjectList.insert(_displayObjectList.begin() + index, child);
-    return true;
+    return position <= others;
 }
 
 void SceneViewG2D::removeDisplayObject(const Ref<Object>& object)

@@ -55,6 +55,7 @@ private:
 
     /// Runs the change now, or once the root exists.
     void withRoot(std::function<void()> change);
+    /// Shows the object at the position, or in the last place while there are fewer others, and tells which.
     bool tryInsert(const Ref<Object>& object, int position);
 
     Ref<GpuKit> _gpuInstance;

@@ -30,10 +30,10 @@ Ref<DisplayObjectSceneLayer> DisplayObjectScene::generateLayer(int index)
     return layer;
 }
 
-Ref<IDisplayObjectSceneLayer> DisplayObjectScene::appendLayer(int index)
+Ref<IDisplayObjectSceneLayer> DisplayObjectScene::insertLayer(int index, int place)
 {
     const auto layer = generateLayer(index);
-    _rootSprite->addChildAt(layer, index);
+    _rootSprite->addChildAt(layer, place);
     return layer;
 }
 

@@ -45,10 +45,10 @@ void SceneView::setDisplayObjectIndex(const Ref<Object>& object, int position)
 
 bool SceneView::tryInsert(const Ref<Object>& object, int position)
 {
-    if (position > numChildren())
-        return false;
-    addChildAt(fromValue<DisplayObject*>(object), position);
-    return true;
+    const Ref<DisplayObject> child = fromValue<DisplayObject*>(object);
+    const int others = numChildren() - (child->parent() == this ? 1 : 0);
+    addChildAt(child, std::min(position, others));
+    return position <= others;
 }
 
 int SceneView::getDisplayObjectIndex(const Object* object) const

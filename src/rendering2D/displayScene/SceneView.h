@@ -31,6 +31,7 @@ public:
     double y() const override { return Sprite::y(); }
 
 private:
+    /// Shows the object at the position, or in the last place while there are fewer others, and tells which.
     bool tryInsert(const Ref<Object>& object, int position);
 
     Point _size;

@@ -4,6 +4,8 @@
 #include "engine/core/loop/LoopOrder.h"
 #include "engine/debug/Logger.h"
 
+#include <algorithm>
+
 namespace dve {
 
 void BaseScene::describe(ClassBuilder<BaseScene>& type)
@@ -65,9 +67,17 @@ void BaseScene::setSceneAlignment(const SceneAlignment& alignment)
 
 IDisplayObjectSceneLayer* BaseScene::getLayer(int index, bool create)
 {
-    while (create && layerCount() <= index)
-        _layers.push_back(appendLayer(layerCount()));
-    return index >= 0 && index < layerCount() ? _layers[index].get() : nullptr;
+    if (index < 0)
+        return nullptr;
+    const auto next = std::ranges::lower_bound(_layerNumbers, index);
+    const auto place = next - _layerNumbers.begin();
+    if (next != _layerNumbers.end() && *next == index)
+        return _layers[place].get();
+    if (!create)
+        return nullptr;
+    Ref<IDisplayObjectSceneLayer> layer = insertLayer(index, static_cast<int>(place));
+    _layerNumbers.insert(next, index);
+    return _layers.insert(_layers.begin() + place, std::move(layer))->get();
 }
 
 IUITarget* BaseScene::sceneView()

@@ -81,8 +81,8 @@ protected:
     virtual IUITarget* findView(const std::string& name) const = 0;
     /// What the view is given to show.
     virtual Ref<Object> shownRoot() const { return sceneContainer(); }
-    /// Makes the layer of that number, and puts it in front of the root's other children.
-    virtual Ref<IDisplayObjectSceneLayer> appendLayer(int index) = 0;
+    /// Makes the layer of that number, and puts it at that place among the root's children.
+    virtual Ref<IDisplayObjectSceneLayer> insertLayer(int index, int place) = 0;
     virtual void placeRoot(const IUITarget& view) = 0;
     virtual void evaluateTrackedObject() = 0;
     /// The point of the world that shows at the view's top-left corner, leaving rotation aside.
@@ -108,7 +108,10 @@ private:
     double _rootRotation = 0;
     const SceneAlignment* _sceneAlignment;
     std::optional<Live<Rectangle>> _trackLimitRectangle;
+    // By their numbers, from back to front. Only the numbers that are asked for have a layer, so that a
+    // renderer's `layerIndex` costs one layer, whatever its value.
     std::vector<Ref<IDisplayObjectSceneLayer>> _layers;
+    std::vector<int> _layerNumbers;
     /// By the objects that they show.
     std::unordered_map<const Object*, Weak<DisplayObjectRenderer>> _renderers;
 };

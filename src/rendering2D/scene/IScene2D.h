@@ -19,7 +19,8 @@ public:
     virtual void setSceneAlignment(const SceneAlignment& alignment) = 0;
 
     virtual int layerCount() const = 0;
-    /// Null for a negative index, and for a missing layer unless it is to be made, along with those below it.
+    /// Null for a negative index, and for a missing layer unless it is to be made. Only the layers asked for
+    /// are made, whatever their numbers.
     virtual IDisplayObjectSceneLayer* getLayer(int index, bool create = false) = 0;
 
     /// While there is none, each read looks for the view by its name.
@@ -57,6 +58,7 @@ public:
 
     /// The root.
     virtual Object* sceneContainer() const = 0;
+    /// In the order of their numbers, which is the order in which they are drawn.
     virtual const std::vector<Ref<IDisplayObjectSceneLayer>>& layers() const = 0;
     /// The root's position among the objects of the view; -1 puts it in front.
     virtual int layerIndex() const = 0;

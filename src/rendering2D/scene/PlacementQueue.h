@@ -4,11 +4,14 @@
 
 namespace dve {
 
-/// The objects that wait for their position in a view to exist.
+/// The objects that wait for their position in a view to exist. Meanwhile each is shown in the last place,
+/// so that a position past the end is the last.
 class PlacementQueue {
 public:
-    /// Places the object through `bool tryInsert(object, position)` and then gives each waiting one another
-    /// try; if it does not fit, it waits too. A negative position places nothing.
+    /// Places the object through `bool tryInsert(object, position)`, which shows it at the position, or in
+    /// the last place while the view shows fewer other objects, and tells whether it had its position. Then
+    /// each waiting one gets another try; if it does not fit, it waits too. A negative position places
+    /// nothing.
     template <class Insert>
     void place(const Ref<Object>& object, int position, Insert tryInsert)
     {
