@@ -3,6 +3,7 @@
 #include "engine/DVE.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/core/loop/ProcessManager.h"
+#include "engine/debug/Logger.h"
 #include "foundation/Lists.h"
 #include "foundation/Strings.h"
 #include "platform/display/ImageCodec.h"
@@ -188,9 +189,22 @@ void Driver::load(Words& words)
         if (!_rig.game())
             _rig.setUpSceneView();
     }
+    const std::size_t reported = reportsSoFar();
     const auto entities = DVE::templateManager().instantiateGroup(group);
-    if (!entities || containsItem(*entities, nullptr))
-        throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+    if (entities && !containsItem(*entities, nullptr))
+        return;
+    // What kept it from being built is in the log, or was said where it is written. Only the engine's own
+    // failures, such as a group that no file holds, go to the log alone, which the shipping build has not.
+    if (!Logger::isDisabled() || reportsSoFar() > reported)
+        throw ReportedError(fmt::format("The group {} could not be built.", group));
+    throw Error(fmt::format("The group {} could not be built; --dev tells why.", group));
+}
+
+std::size_t Driver::reportsSoFar()
+{
+    // Each report is kept until the game fails, and a game that fails ends the run before a line is read.
+    const Diagnostics& diagnostics = Diagnostics::instance();
+    return diagnostics.reportsUntilFailure.size() + diagnostics.droppedReports;
 }
 
 XmlNode Driver::parseLevelFile(const std::string& file) const

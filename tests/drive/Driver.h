@@ -35,6 +35,8 @@ private:
     void screenshot(Words& words);
 
     void step(double milliseconds = 1000.0 / dve::Stage::frameRate);
+    /// How many reports the game has said so far, on standard error or, in the developer's build, in the log.
+    static std::size_t reportsSoFar();
     /// The file's document; a file that is not well-formed is named as the script gave it.
     dve::XmlNode parseLevelFile(const std::string& file) const;
     /// Where the file is: a relative path is looked for in the current folder first, and then among the

@@ -75,6 +75,8 @@ int drive(const Options& options, std::istream& script)
             driver.run(line);
         }
         return EXIT_SUCCESS;
+    } catch (const ReportedError&) {
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         // The game's own failure has been reported already.
         if (!Diagnostics::instance().hasFailed())

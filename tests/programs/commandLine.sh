@@ -181,8 +181,24 @@ printed 8
 echo '<things><entity name="Box"><component name="Rules" type="com.orvane.dve.triggers.RulesComponent"><actionsList>
       <_ type="com.orvane.dve.triggers.actions.LogAction"><statementExpression>2 * .5 )</statementExpression></_>
       </actionsList></component></entity><group name="G"><objectReference name="Box"/></group></things>' >"$work/rule.xml"
-check fails "$work/rule.xml, line 2, entity Box: Syntax error in \"2 * .5 )\" at character 8 (\")\"): unexpected token" \
-    drive "load $work/rule.xml G" --bare --dev
+# A group that is not built whole fails its line. What kept it out has been said where it is written, or with --dev in
+# the log, and the line adds nothing to that. Only in the shipping build, whose log is off, can the engine's own
+# failure (a group that no file holds) have gone unsaid, and there the line says where to learn why.
+sed 's/<entity name="Box">/<entity name="Box" template="Nothing">/' "$work/box.xml" >"$work/unbuilt.xml"
+while IFS='|' read -r file group dev said; do
+    check 1 "$said" drive "load $work/$file $group" --bare $dev
+    [[ $(grep -vc '^MESSAGE: ' "$work/err") == 1 ]] || {
+        echo "Loading $group of $file ${dev:+with $dev }said more than '$said':" && cat "$work/err"
+        failures=$((failures + 1))
+    }
+done <<EOF
+box.xml|Nope||line 1: The group Nope could not be built; --dev tells why.
+box.xml|Nope|--dev|Failed to instantiate group 'Nope' due to: Could not find group 'Nope'
+unbuilt.xml|G||$work/unbuilt.xml, line 1, entity Box: it is left out: no template is named Nothing
+unbuilt.xml|G|--dev|$work/unbuilt.xml, line 1, entity Box: it is left out: no template is named Nothing
+rule.xml|G||$work/rule.xml, line 2, entity Box: Syntax error in "2 * .5 )" at character 8 (")"): unexpected token
+rule.xml|G|--dev|$work/rule.xml, line 2, entity Box: Syntax error in "2 * .5 )" at character 8 (")"): unexpected token
+EOF
 
 # A script that cannot be read is named, with the cause that the system gives.
 mkdir "$work/folder"

@@ -35,8 +35,11 @@ for program in quillmoor quillmoor-dev; do
     check "it could not read levels/GlobalsDescriptor.xml in $work/alone/share/quillmoor/assets." \
         "${offscreen[@]}" "$work/alone/bin/$program"
 done
-check "it cannot use $work/damaged/assets/levels/LevelsDescriptor.xml." \
-    "${offscreen[@]}" "$work/damaged/bin/quillmoor"
+# A link to the game leads it to its own files, and not to those beside the link.
+mkdir -p "$work/linked/bin" && ln -s "$work/damaged/bin/quillmoor" "$work/linked/bin/quillmoor"
+for program in damaged/bin/quillmoor linked/bin/quillmoor; do
+    check "it cannot use $work/damaged/assets/levels/LevelsDescriptor.xml." "${offscreen[@]}" "$work/$program"
+done
 
 # On a display the same text waits in a box, a dialog window, until the player dismisses it. It shows every line that
 # standard error has, the causes before the failure, and fits on the display: the box does not wrap lines itself.
