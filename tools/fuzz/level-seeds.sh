@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level
-# file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of
-# one entity each, a small level for each kind of fault that the engine names where it is written (the list of
-# docs/formats/level.md), a renderer in a layer of its own and a collision polygon of the level cut to one vertex,
-# and XML of the other kinds in the place of each: the other two files and a bitmap font, as they are, as Python's
-# xml.etree writes them again, and as xmllint lays them out; a level whose other groups form a chain of 150, each
-# naming the next, listed from its tail to its head; and one whose groups form a ladder of 12 rungs of two, each
+# Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level file
+# that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of one
+# entity each, a small level for each kind of fault that the engine names where it is written (the list of
+# docs/formats/level.md), a renderer in a layer of its own, near and far, and a collision polygon of the level cut to
+# one vertex, and XML of the other kinds in the place of each: the other two files and a bitmap font, as they are, as
+# Python's xml.etree writes them again, and as xmllint lays them out; a level whose other groups form a chain of 150,
+# each naming the next, listed from its tail to its head; and one whose groups form a ladder of 12 rungs of two, each
 # naming both of the next rung, which is refused at the first group that two others name, and would cost some 8,000
-# builds of a group were each path down it built. Each seed's first byte chooses the file that it stands for:
-# 0 the globals descriptor, 1 the level descriptor, 2 the level file.
+# builds of a group were each path down it built. Each seed's first byte chooses the file that it stands for: 0 the
+# globals descriptor, 1 the level descriptor, 2 the level file.
 set -euo pipefail
 folder=${1:-corpus/level}
 writer=${2:-build/fuzz/bin/quillmoor-write-level}
@@ -149,11 +149,12 @@ faults = {
                                              rules + "LogicMapComponent", "Map")),
 }
 sceneLink = [component for component in sceneEntity if component.get("type", "").endswith("SceneG2D")][0]
-# A renderer that shows without a picture of a file, in a layer of its own: the scene makes the layer as it
-# first shows the renderer, in play.
-faults["layer-index"] = entity(component(
-    f'<layerIndex>3</layerIndex><scene componentReference="{sceneEntity.get("name")}" '
-    f'componentName="{sceneLink.get("name")}"/>', "com.dorvik.gpu2D.BitmapShapeRendererG2D", "Renderer"))
+# A renderer that shows without a picture of a file, in a layer of its own, near and far: the scene makes the layer
+# as it first shows the renderer, in play.
+for kind, layer in (("layer-index", 3), ("layer-index-far", 1000000000)):
+    faults[kind] = entity(component(
+        f'<layerIndex>{layer}</layerIndex><scene componentReference="{sceneEntity.get("name")}" '
+        f'componentName="{sceneLink.get("name")}"/>', "com.dorvik.gpu2D.BitmapShapeRendererG2D", "Renderer"))
 for kind, fault in faults.items():
     text, inGroup = fault if isinstance(fault, tuple) else (fault, entries)
     small = tree.Element("things", version="1")
