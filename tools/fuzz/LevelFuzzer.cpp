@@ -11,9 +11,15 @@
 //      earlier one has built. So a chain of groups, each naming the next, is built once from its head, as
 //      the game builds it once, and not again from each of its links.
 //
-// (the byte's remainder by 3). A file of another kind is turned away as the game turns it away. A crash, a
-// hang, a sanitizer's report, an exception that escapes the level manager or the template manager, or one of
-// another kind than the engine's errors from the globals' reading, is a finding; what the engine logs is not.
+// (the byte's remainder by 3). A file of another kind is turned away as the game turns it away. Then, unless
+// a fault of a file's content was named, with which the game ends at its start, what was built plays for a
+// few frames, each a tick long and drawn as a window draws it, up to the quads that a GPU would be given and
+// the picture of the stage's display list: so a fault that costs only in play, as a renderer's layer that the
+// scene makes as it first shows the renderer, is reached too. A crash, a hang, a sanitizer's report, memory
+// past libFuzzer's bound, an exception that escapes the level manager or the template manager, or one of
+// another kind than the engine's errors from the globals' reading, is a finding, and so is an error that
+// escapes a frame of play or its drawing; what the engine logs, and a fault that it says where it is written,
+// is not.
 //
 // So is building the other groups when it makes more groups than twice those that the file holds: each is
 // built once at most, and only a group that names itself through others is built a second time, inside its
@@ -32,10 +38,13 @@
 #include "engine/serialization/Serializer.h"
 #include "foundation/Scope.h"
 #include "game/screens/BasicG2DGameScreen.h"
+#include "platform/display/DisplayListLayer.h"
+#include "platform/gpu/GpuSystem.h"
 #include "platform/stage/Diagnostics.h"
 #include "support/EngineRig.h"
 
 #include <algorithm>
+#include <array>
 #include <fmt/format.h>
 #include <map>
 #include <thread>
@@ -68,6 +77,10 @@ constexpr std::string_view level =
 /// memory, and bound the wait for a level that never completes.
 constexpr int framesToWait = 500;
 
+/// The frames of play: enough for what the level built to join the loop, tick, show in its scene and be
+/// drawn, and for a few rounds of its rules, while a run stays short.
+constexpr int framesToPlay = 8;
+
 /// The groups inside the group, at any depth.
 int groupsIn(const DVGroup& holder)
 {
@@ -97,6 +110,8 @@ public:
     void loadLevel();
     /// Those of the level file that level 0 does not build.
     void buildOtherGroups();
+    /// Plays what was built for `framesToPlay` frames, unless the game would not start with these files.
+    void play();
 
 private:
     /// Runs frames until `ended`, or until it is clear that it will not be.
@@ -109,6 +124,11 @@ private:
     std::unordered_set<std::string> groupsBuiltWith(const std::string& group) const;
     /// Builds the group, and counts the groups that its build makes.
     void build(const std::string& group);
+    /// What a window does after a frame, without its GL: each GPU kit's quads, and the display list's
+    /// picture.
+    static void draw(QuadBatch& batch);
+    /// Whether one of the three files has a fault of its content that was named, with which the game ends.
+    static bool isAnyUnusable();
 
     test::EngineRig rig{test::EngineRig::Configuration::Development};
     Ref<SceneViewG2D> _view;
@@ -278,6 +298,47 @@ void Run::build(const std::string& group)
                             _groupsBuilt, group, _groupsAllowed / 2));
 }
 
+bool Run::isAnyUnusable()
+{
+    return std::ranges::any_of(std::array{globalsFile, levelsFile, levelFile}, [](const char* file) {
+        const auto resource =
+            DVE::resourceManager().getResource(file, classOf<XMLResource>()).as<XMLResource>();
+        return resource && resource->isLoaded() &&
+               (resource->provedUnusable() || Serializer::instance().hasFaultIn(resource->XMLData()));
+    });
+}
+
+void Run::play()
+{
+    if (isAnyUnusable())
+        return;
+    const int escapedBefore = Diagnostics::instance().escapedErrors;
+    QuadBatch batch;
+    // A program that has failed plays no more.
+    for (int frame = 0; frame < framesToPlay && !Diagnostics::instance().hasFailed(); ++frame) {
+        rig.ticks(1);
+        try {
+            draw(batch);
+        } catch (const std::exception& error) {
+            finding(fmt::format("Drawing a frame raised an exception: {}", error.what()));
+        }
+    }
+    if (Diagnostics::instance().escapedErrors > escapedBefore)
+        finding(fmt::format("Playing the level let errors escape:\n{}", fmt::join(rig.takeReports(), "\n")));
+}
+
+void Run::draw(QuadBatch& batch)
+{
+    const Stage& stage = Stage::instance();
+    const Matrix projection{2.0 / stage.stageWidth(), 0, 0, -2.0 / stage.stageHeight(), -1, 1};
+    for (const Weak<GpuKit>& kit : GpuSystem::instance().kits())
+        if (kit) {
+            batch.clear();
+            kit->draw(batch, projection);
+        }
+    DisplayListLayer::instance().picture();
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -290,12 +351,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (chosen == 0) {
         run.serve(globalsFile, content);
         run.readGlobals();
-        return 0;
+    } else {
+        run.serve(levelsFile, chosen == 1 ? content : levels);
+        run.serve(levelFile, chosen == 2 ? content : level);
+        run.loadLevel();
+        if (chosen == 2)
+            run.buildOtherGroups();
     }
-    run.serve(levelsFile, chosen == 1 ? content : levels);
-    run.serve(levelFile, chosen == 2 ? content : level);
-    run.loadLevel();
-    if (chosen == 2)
-        run.buildOtherGroups();
+    run.play();
     return 0;
 }

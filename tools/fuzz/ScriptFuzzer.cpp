@@ -10,9 +10,6 @@
 #include "scripting/compiler/VMSyntaxError.h"
 #include "scripting/machine/VirtualMachine.h"
 
-#include <algorithm>
-#include <cctype>
-
 namespace {
 
 using namespace dve;
@@ -23,26 +20,22 @@ using namespace dve::fuzz;
     finding(fmt::format("{} raised an exception of the wrong kind: {}", stage, error.what()));
 }
 
-void scanAll(const std::string& text)
+/// Scans the whole text, as far as it scans, and says whether it holds a statement that can repeat code
+/// without end: those programs are not run. Such a statement begins with a keyword, a whole word in any case,
+/// as the scanner tells: `random`, `format` or `before` only hold one's letters, and neither does a string.
+/// Recursion ends at the machine's limit on open calls.
+bool scanForLoops(const std::string& text)
 {
     Scanner scanner(text);
+    bool mayLoop = false;
     try {
-        while (scanner.getToken()) {
-        }
+        while (const std::optional<Token> token = scanner.getToken())
+            mayLoop = mayLoop || token->type == "while" || token->type == "for" || token->type == "loop" ||
+                      token->type == "do";
     } catch (const VMSyntaxError&) {
+        // Such a text does not compile either.
     }
-}
-
-/// Whether the text holds a statement that can repeat code without end: those programs are not run. Recursion
-/// ends at the machine's limit on open calls.
-bool mayLoop(const std::string& text)
-{
-    std::string lower(text);
-    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
-    for (const char* word : {"while", "for", "loop", "do"})
-        if (lower.find(word) != std::string::npos)
-            return true;
-    return false;
+    return mayLoop;
 }
 
 } // namespace
@@ -50,7 +43,7 @@ bool mayLoop(const std::string& text)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
-    scanAll(text);
+    const bool mayLoop = scanForLoops(text);
 
     const auto machine = makeRef<VirtualMachine>();
     machine->getGlobalObject().setMember("Point", &classOf<PointObject>());
@@ -65,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         report("The parser", error);
     }
 
-    if (mayLoop(text))
+    if (mayLoop)
         return 0;
     try {
         for (bool suspended = machine->evaluate(code); suspended; suspended = machine->execute()) {

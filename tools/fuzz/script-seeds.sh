@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Writes the script fuzzer's seeds into FOLDER (corpus/script unless given): each distinct expression of the level
-# file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, one to a file, as the level holds it.
+# file that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, one to a file, in the statement that
+# the game compiles it in. An expression alone is no program, and would never reach the machine.
 set -euo pipefail
 folder=${1:-corpus/script}
 writer=${2:-build/fuzz/bin/quillmoor-write-level}
@@ -21,5 +22,5 @@ for element in tree.parse(level).getroot().iter():
             expressions.add(element.text)
 for number, text in enumerate(sorted(expressions)):
     with open(f"{folder}/level-{number}.txt", "w", encoding="utf-8") as seed:
-        seed.write(text)
+        seed.write(f"var returnVal = {text}\n;")
 PYTHON
