@@ -18,6 +18,12 @@ Value GroupTriggerAction::execute()
     return {};
 }
 
+void GroupTriggerAction::setOwner(ITriggerComponent* owner)
+{
+    BaseAction::setOwner(owner);
+    setOwnerOfActions(actionsList, owner);
+}
+
 void GroupTriggerAction::stop()
 {
     stopActions(actionsList);
