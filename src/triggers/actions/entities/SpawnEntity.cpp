@@ -5,7 +5,6 @@
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/entity/ComponentLookup.h"
-#include "engine/serialization/Serializer.h"
 #include "engine/util/DynamicObjectUtil.h"
 #include "rendering2D/renderers/DisplayObjectRenderer.h"
 #include "rendering2D/spatial/IMobileSpatialObject2D.h"
@@ -30,9 +29,6 @@ void SpawnEntity::describe(ClassBuilder<SpawnEntity>& type)
 
 Value SpawnEntity::execute()
 {
-    // What it names was said where it is written.
-    if (_namesNothing)
-        return {};
     if (entityName.empty()) {
         Logger::error(this, "execute", "There needs to be an entity name set to perform a spawn!");
         return {};
@@ -55,25 +51,6 @@ Value SpawnEntity::execute()
     copyData(*spawned);
     spawned->initialize(name, entityName);
     return spawned;
-}
-
-void SpawnEntity::setOwner(ITriggerComponent* owner)
-{
-    BaseAction::setOwner(owner);
-    const TemplateManager& templates = DVE::templateManager();
-    const std::string name = entityName.str();
-    if (!_entityNamePlace || name.empty() || !entity() || templates.getXML(name, "template", "entity") ||
-        templates.hasEntityCallback("CB_" + name) || templates.hasEntityCallback(name))
-        return;
-    _namesNothing = true;
-    Serializer::instance().reportFault(
-        _entityNamePlace, fmt::format("the spawn makes nothing: no entity or template is named {}", name));
-}
-
-void SpawnEntity::fieldRead(Name field, const XmlNode& element)
-{
-    if (field == Name("entityName"))
-        _entityNamePlace = element;
 }
 
 void SpawnEntity::destroy()

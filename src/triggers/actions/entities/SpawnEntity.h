@@ -1,22 +1,17 @@
 #pragma once
 
 #include "engine/core/objects/SpawnGroup.h"
-#include "engine/serialization/IFieldPlaces.h"
 #include "triggers/actions/BaseAction.h"
 
 namespace dve {
 
 /// Makes an entity from a template. Its group, place and data are set before its components register.
-class SpawnEntity : public BaseAction, public IFieldPlaces {
+class SpawnEntity : public BaseAction {
     DVE_CLASS(SpawnEntity)
 
 public:
-    /// Gives the new entity. A failure is logged, but for a template that names nothing, which was said.
+    /// Gives the new entity. A failure is logged.
     Value execute() override;
-    /// Once the action has its entity, a template that a file names and that no file or factory has is a
-    /// fault of the file: every spawn would fail.
-    void setOwner(ITriggerComponent* owner) override;
-    void fieldRead(Name field, const XmlNode& element) override;
     void destroy() override;
 
     /// The template, and the new entity's alias.
@@ -38,9 +33,6 @@ private:
     Ref<IEntity> buildDeferred();
     void place(const IEntity& spawned, Point position, double rotation) const;
     void copyData(const IEntity& spawned) const;
-
-    XmlNode _entityNamePlace;
-    bool _namesNothing = false;
 };
 
 } // namespace dve

@@ -18,12 +18,6 @@ Value GroupTriggerAction::execute()
     return {};
 }
 
-void GroupTriggerAction::setOwner(ITriggerComponent* owner)
-{
-    BaseAction::setOwner(owner);
-    setOwnerOfActions(actionsList, owner);
-}
-
 void GroupTriggerAction::stop()
 {
     stopActions(actionsList);

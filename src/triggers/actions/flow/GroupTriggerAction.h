@@ -11,8 +11,6 @@ class GroupTriggerAction : public BaseAction {
 
 public:
     Value execute() override;
-    /// The actions have their owner at once, so that what they check of their file is said as it is built.
-    void setOwner(ITriggerComponent* owner) override;
     void stop() override;
     void destroy() override;
 
