@@ -444,6 +444,11 @@ INSTANTIATE_TEST_SUITE_P(
             spatialAnd(setter("@Spatial.xx")),
             "line 6, entity Score: the setter sets nothing: the path @Spatial.xx leads nowhere, as the "
             "component Spatial has no member xx"},
+        LevelFault{
+            spatialAnd(rules + "<actionsList><_ type='com.dorvik.triggers.actions.MethodInvoker'>"
+                               "<methodReference>@Spatial.paus</methodReference></_></actionsList>"),
+            "line 6, entity Score: the call calls nothing: the path @Spatial.paus leads nowhere, as the "
+            "component Spatial has no member paus"},
         LevelFault{spatialAnd(condition("<toProperty>#Score.Spatial.xx</toProperty>")),
                    "line 6, entity Score: the condition tests nothing: the path #Score.Spatial.xx leads "
                    "nowhere, as the component Spatial of Score has no member xx"},

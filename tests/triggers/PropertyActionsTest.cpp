@@ -74,7 +74,10 @@ TEST_F(PropertyActionsTest, AMethodGetsItsArgumentsResolvedAndFailuresAreReporte
         field("kind", "fire"));
     fire();
     EXPECT_EQ(get("@Health.health"), Value(95));
-    expectProblems("MethodInvoker Failed:Argument", "Failed: Method reference @Health.health does not exist");
+    // Each is said where its path is written.
+    expectProblems(
+        "line 1, entity Subject: the call fails: Argument count mismatch on damage. Expected 1, got 0.",
+        "line 1, entity Subject: nothing is called: the path @Health.health leads to no method");
 }
 
 TEST_F(PropertyActionsTest, AReferenceWithoutAMarkIsALiteral)

@@ -1,6 +1,7 @@
 #include "triggers/actions/properties/MethodInvoker.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 #include "engine/util/ChainGuard.h"
 
 namespace dve {
@@ -26,6 +27,15 @@ Value MethodInvoker::execute()
     for (Value& argument : arguments)
         argument = argumentValue(*target, argument);
     return isDestroyed() ? Value() : invoke(*target, arguments);
+}
+
+void MethodInvoker::setOwner(ITriggerComponent* owner)
+{
+    BaseAction::setOwner(owner);
+    if (const Ref<IEntity> target = _pathChecked ? nullptr : entity()) {
+        _pathChecked = true;
+        Serializer::instance().checkPath(*target, methodReference, "the call calls nothing", PathUse::InPlay);
+    }
 }
 
 void MethodInvoker::destroy()
@@ -56,10 +66,19 @@ Value MethodInvoker::invoke(IEntity& target, Arguments arguments) const
         // A rule that the method ran has failed, and said where.
         throw;
     } catch (const ArgumentCountError& error) {
-        Logger::error(this, "execute", "MethodInvoker Failed:{}", error.what());
+        if (path && path->place())
+            Serializer::instance().reportRunFault(path->place(),
+                                                  fmt::format("the call fails: {}", error.what()));
+        else
+            Logger::error(this, "execute", "MethodInvoker Failed:{}", error.what());
     } catch (const Error&) {
-        Logger::error(this, "execute", "MethodInvoker Failed: Method reference {} does not exist",
-                      Value(path));
+        if (!path || !path->place())
+            Logger::error(this, "execute", "MethodInvoker Failed: Method reference {} does not exist",
+                          Value(path));
+        // A path of a file that leads nowhere has been said where it is written as the game read it.
+        else if (target.doesPropertyExist(path))
+            Serializer::instance().reportRunFault(
+                path->place(), fmt::format("nothing is called: the path {} leads to no method", Value(path)));
     }
     return {};
 }
