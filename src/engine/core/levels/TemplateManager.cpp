@@ -256,8 +256,7 @@ std::vector<XmlNode> TemplateManager::spawnsKnownAs(const std::string& name) con
     std::vector<XmlNode> found;
     for (const auto& [key, thing] : _things) {
         const XmlNode& element = thing.xmlData;
-        if ((element.name() == "template" || element.name() == "entity") &&
-            (key == name || element.attribute("alias") == name))
+        if (element.name() == "template" && (key == name || element.attribute("alias") == name))
             found.push_back(element);
     }
     return found;

@@ -56,8 +56,8 @@ public:
     Ref<IEntity> instantiateTemplateFromXML(const XmlNode& element, const Text& alias);
     std::optional<EntityList> instantiateGroup(const std::string& name);
 
-    /// The descriptions of the files read that play may spawn an entity from that is known by the name: the
-    /// template or entity of that name, and those whose alias it is.
+    /// The templates of the files read whose spawns play may know by the name: the template of that name, and
+    /// those whose alias it is.
     std::vector<XmlNode> spawnsKnownAs(const std::string& name) const;
     /// Whether what the description builds has a component of that name, its own or one of a template that
     /// it builds on. A chain of templates that is at fault, as has been said, counts as having it.
