@@ -85,7 +85,7 @@ TEST_F(StateMachineTest, ASpawnedMachineIsCheckedAsItIsMadeAndItsFaultsAreNamedO
         "line 1, template Snowball: the transition from A is never taken: the state machine State has "
         "no state Gone, only A",
         "line 1, template Snowball: the transition from A to A is never taken: the path #Nobody.D.x "
-        "leads nowhere, as no entity is named Nobody");
+        "leads nowhere, as no entity or template is named Nobody");
     // Each tick reads the path again, and its fault has been said.
     ticks(3);
 }
@@ -99,9 +99,26 @@ TEST_F(StateMachineTest, AReadEntersTheDefaultStateAndAWriteEntersEvenTheCurrent
     set("@State.stateMachine.currentStateName", "Early");
     EXPECT_EQ(changesOfTicks(), "null>A A>A ");
 
-    set("@State.currentState", "Silent");
+    EXPECT_THAT(
+        [&] { set("@State.currentState", "Silent"); },
+        testing::ThrowsMessage<ReferenceError>("the state machine State has no state Silent, only A"));
     set("@State.stateMachine.currentStateName", "Late");
     expectProblems("set currentStateName - Could not transition to state 'Late'");
+}
+
+// A setter of a file that names a state that the machine lacks is named where its source is written, once,
+// and the rest plays on.
+TEST_F(StateMachineTest, ASetterToAStateThatTheMachineLacksIsSaidOnceAndTheRestPlaysOn)
+{
+    const std::string toMisspelt =
+        item("PropertySetter", field("property", "@State.currentState") + field("propertyType", "String") +
+                                   typed("source", "String", "Daed"));
+    buildMachine("<A/><B/>", trigger("fire", toMisspelt + assign("@State.currentState", "'B'")));
+    fire();
+    fire();
+    expectProblems(
+        "entity Subject: the setter sets nothing: the state machine State has no state Daed, only A, B");
+    EXPECT_EQ(get("@State.currentState"), Value("B"));
 }
 
 TEST_F(StateMachineTest, ChangesMadeOutsideAGroupAreDeliveredOneATickOnceInside)

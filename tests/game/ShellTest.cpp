@@ -275,15 +275,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 /// Ends a component and gives the entity a state machine M, whose one state A leads to the target while the
 /// property is 0.
-std::string machineWith(std::string_view target, std::string_view property = "@D.stoke")
+std::string machineWith(std::string_view target, std::string_view property = "@D.stoke",
+                        std::string_view value = "0", std::string_view defaultState = "")
 {
     return fmt::format(
         "</component><component name='M' type='{0}FSMComponent'><stateMachine type='{0}Machine'>"
+        "<defaultState>{4}</defaultState>"
         "<states><A type='{0}BasicState'><transitions><_ type='{0}PropertyTransition'>"
-        "<targetState>{1}</targetState><property>{2}</property><value>0</value></_>"
+        "<targetState>{1}</targetState><property>{2}</property><value>{3}</value></_>"
         "</transitions></A></states></stateMachine>",
-        "com.dorvik.components.stateMachine.", target, property);
+        "com.dorvik.components.stateMachine.", target, property, value, defaultState);
 }
+
+/// A template that play spawns, known by its alias.
+const std::string snowball = "<template name='Snowball' alias='Flake'><component name='Spatial' "
+                             "type='com.dorvik.rendering2D.SimpleSpatialComponent'/></template>";
 
 struct LevelFault {
     /// Within an entity's component, on the sixth line of the level file.
@@ -434,7 +440,27 @@ INSTANTIATE_TEST_SUITE_P(
         LevelFault{
             "<stoke type='int'>1</stoke>" + machineWith("A", "#Nobody.D.stoke"),
             "line 6, entity Score: the transition from A to A is never taken: the path #Nobody.D.stoke "
-            "leads nowhere, as no entity is named Nobody"},
+            "leads nowhere, as no entity or template is named Nobody"},
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("A", "@D.stoke", "0", "B"),
+                   "line 6, entity Score: the default state is never entered: the state machine M has no "
+                   "state B, only A"},
+        // A transition compares text forms, and a number has but one: 1.5, never 1.50 or zero.
+        LevelFault{"<stoke type='int'>1</stoke>" + machineWith("A", "@D.stoke", "zero"),
+                   "line 6, entity Score: the transition from A to A is never taken: the path @D.stoke leads "
+                   "to a number, and no number reads zero"},
+        LevelFault{spatialAnd(machineWith("A", "@Spatial.x", "1.50")),
+                   "line 6, entity Score: the transition from A to A is never taken: the path @Spatial.x "
+                   "leads to a number, and no number reads 1.50"},
+        // What a template spawns is known by its name or alias, with the components that it describes.
+        LevelFault{machineWith("A", "#Snowbal.Spatial.x"),
+                   "line 6, entity Score: the transition from A to A is never taken: the path "
+                   "#Snowbal.Spatial.x leads nowhere, as no entity or template is named Snowbal",
+                   "", snowball},
+        LevelFault{machineWith("A", "#Snowball.Nope.x"),
+                   "line 6, entity Score: the transition from A to A is never taken: the path "
+                   "#Snowball.Nope.x leads nowhere, as what the template Snowball spawns has no component "
+                   "Nope",
+                   "", snowball},
         LevelFault{"<a objectReference='E0'/>",
                    "line 4, entity Score: its objectReferences, and theirs, would build more than 100000 "
                    "entities: those past that are left out",
@@ -462,9 +488,13 @@ INSTANTIATE_TEST_SUITE_P(
                    "leads nowhere, as the member size has no member z"}));
 
 /// A data component may gain a member in play, and an entity may be spawned: a rule's path to either is no
-/// fault of the file. A write that finds no member is said once, where the path is written.
+/// fault of the file, nor is a transition's to what a template spawns, which reads it while one is there. A
+/// write that finds no member is said once, where the path is written.
 TEST_F(ShellTest, WhatPlayMayBringIsNoFaultOfTheLevelAndAWriteToNothingIsSaidOnce)
 {
+    // A is left for B once the spawned entity's x reads 40.
+    std::string machine = machineWith("B", "#Flake.Spatial.x", "40", "A");
+    machine.insert(machine.find("</states>"), "<B type='com.dorvik.components.stateMachine.BasicState'/>");
     assets.serve("levels/LevelsDescriptor.xml",
                  "<levels><level><file filename='empty.dvelevel'/><group name='Scene'/></level></levels>");
     assets.serve("empty.dvelevel",
@@ -477,10 +507,15 @@ TEST_F(ShellTest, WhatPlayMayBringIsNoFaultOfTheLevelAndAWriteToNothingIsSaidOnc
                      "<actionsList><_ type='com.dorvik.triggers.actions.PropertySetter'>\n"
                      "<property>@D.stok</property><source>1</source></_>"
                      "<_ type='com.dorvik.triggers.actions.PropertySetter'>"
-                     "<property>#Later.Spatial.x</property><source>1</source></_></actionsList>"
-                     "</component></entity></things>");
+                     "<property>#Later.Spatial.x</property><source>1</source></_></actionsList>" +
+                     machine + "</component></entity>" + snowball + "</things>");
     start();
     frames(5);
+    const Ref<IEntity> flake = DVE::makeEntity("Snowball");
+    flake->setProperty(makeRef<PropertyReference>("@Spatial.x"), 40);
+    frames(2);
+    EXPECT_EQ(DVE::lookupEntity("Score")->getProperty(makeRef<PropertyReference>("@M.currentState")),
+              Value("B"));
     const std::string level = assets.path.string() + "/empty.dvelevel, line 7, entity Score: ";
     EXPECT_THAT(
         takeReports(),

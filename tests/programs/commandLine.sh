@@ -294,7 +294,12 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 <group name="SceneEntities">|<group name="SceneEntities"><groupReference name="Nope"/>|group SceneEntities: the group SceneEntities cannot be built: no group is named Nope
 GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the transition from GAME_RUNNING is never taken: the state machine GameStateMachine has no state GAME_OVR, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
 StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
-StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity is named NoSuchThing
+StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity or template is named NoSuchThing
+StokeTxt.Properties.stoke</property>|ThrowSnowBal.Spatial.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBal.Spatial.x leads nowhere, as no entity or template is named ThrowSnowBal
+StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBall.Nope.x leads nowhere, as what the template ThrowSnowBall spawns has no component Nope
+<value>0</value>|<value>zero</value>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stoke leads to a number, and no number reads zero
+<defaultState>GAME_STARTED</defaultState>|<defaultState>GAME_STARTD</defaultState>|entity GlobalGameState: the default state is never entered: the state machine GameStateMachine has no state GAME_STARTD, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
+<defaultState>Riding</defaultState>|<defaultState>Ridin</defaultState>|entity BirdRed: the default state is never entered: the state machine BirdState has no state Ridin, only Riding, Dead, RidingReset, Hurt
 <property>@BasicSpatial.x</property>|<property>@BasicSpatial.xx</property>|entity FrontBG: the setter sets nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 <methodReference>@Music.pause</methodReference>|<methodReference>@Music.paus</methodReference>|entity GlobalGameState: the call calls nothing: the path @Music.paus leads nowhere, as the component Music has no member paus
 <toProperty>@BasicSpatial.x</toProperty>|<toProperty>@BasicSpatial.xx</toProperty>|entity FrontBG: the condition tests nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
@@ -304,6 +309,32 @@ componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="S
 <inputType>PropertyReference</inputType>|<inputType>Expression</inputType>|entity GlobalGameState: the field inputType is left out: it holds 'Expression', which is none of 'PropertyReference' and 'ExpressionReference'
 <conditionalOperand>&gt;</conditionalOperand>|<conditionalOperand>=></conditionalOperand>|entity GlobalGameState: the field conditionalOperand is left out: it holds '=>', which is none of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'
 EOF
+
+# A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says
+# nothing, and the path reads the thrown snowball while it flies.
+cat >"$work/throw.drive" <<'EOF'
+eval game = Entity.GlobalGameState.GameStateMachine
+until 300 game.currentState == "GAME_STARTED"
+touch 0 down 1000 540
+ticks 3
+touch 0 up 1000 540
+until 300 game.currentState == "GAME_RUNNING"
+ticks 10
+touch 0 down 1788 920
+ticks 4
+touch 0 up 1788 920
+ticks 4
+get #ThrowSnowBall.Spatial.x
+EOF
+for dev in "" --dev; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    sed -i '0,\#StokeTxt.Properties.stoke</property>#s##ThrowSnowBall.Spatial.x</property>#' "$level"
+    check ok '' "$bin/quillmoor-drive" --assets "$work/assets" $dev "$work/throw.drive"
+    [[ $(grep -vc '^MESSAGE: ' "$work/err") == 0 && $(tail -n 1 "$work/out") =~ ^[0-9.]+$ ]] || {
+        echo "With a transition to the thrown snowball ${dev:+and $dev }the game did not play it silently:" &&
+            cat "$work/out" "$work/err" && failures=$((failures + 1))
+    }
+done
 
 # The tour that the checks below play.
 sed 's/ && Entity\.GlobalGameState\.Music\.playing$//' "$(dirname "$0")/../scenarios/tour-large.drive" >"$work/tour.drive"

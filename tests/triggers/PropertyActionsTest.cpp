@@ -29,13 +29,18 @@ TEST_F(PropertyActionsTest, ASetterConvertsItsSourceAndReturnsWhatItWrote)
     }
 }
 
+// A setter that a file gives a path is named where it is written, once; one without is logged.
 TEST_F(PropertyActionsTest, AFailedWriteIsReportedAndTheListGoesOn)
 {
     buildTrigger(item("PropertySetter") + probe("a") + assign("@Trigger.isRegistered", "false"));
     fire();
+    fire();
     const char* report = "PropertySetter on component [Trigger] and entity (Subject) Failed: ";
-    expectProblems(report, report);
-    EXPECT_EQ(takeTrace(), "a");
+    expectProblems(report,
+                   "entity Subject: the setter sets nothing: Illegal write to read-only property "
+                   "isRegistered on com.dorvik.triggers.TriggerComponent.",
+                   report);
+    EXPECT_EQ(takeTrace(), "a a");
     EXPECT_EQ(get("@Trigger.lastReturn"), Value(true));
 }
 

@@ -1,5 +1,7 @@
 #include "components/stateMachine/FSMComponent.h"
 
+#include "foundation/Error.h"
+
 namespace dve {
 
 void FSMComponent::describe(ClassBuilder<FSMComponent>& type)
@@ -9,7 +11,11 @@ void FSMComponent::describe(ClassBuilder<FSMComponent>& type)
         .extends<TickedComponent>()
         .field("paused", &Self::paused)
         .property("stateMachine", &Self::stateMachine, &Self::setStateMachine)
-        .property("currentState", &Self::currentState, &Self::setCurrentState);
+        .property("currentState", &Self::currentState, [](Self& component, const Value& state) {
+            // A tween of a state to itself, the game's way to wait, writes numbers, which name no state.
+            if (state.isText())
+                component.setCurrentState(state.toName());
+        });
 }
 
 void FSMComponent::setStateMachine(Ref<Machine> machine)
@@ -23,8 +29,12 @@ void FSMComponent::setStateMachine(Ref<Machine> machine)
 
 void FSMComponent::setCurrentState(Name name)
 {
-    if (_stateMachine)
-        _stateMachine->setCurrentState(name);
+    if (!_stateMachine)
+        return;
+    // Whoever wrote the name learns that it leads nowhere, and where it is written, if a file wrote it.
+    if (!name.empty() && !_stateMachine->getState(name))
+        throw ReferenceError(_stateMachine->lacksState(this->name(), name));
+    _stateMachine->setCurrentState(name);
 }
 
 void FSMComponent::onTick(double)
@@ -38,7 +48,7 @@ void FSMComponent::onAdd()
     TickedComponent::onAdd();
     bindMachineTo(owner());
     if (_stateMachine)
-        _stateMachine->checkTransitions(*owner(), name());
+        _stateMachine->checkStates(*owner(), name());
 }
 
 void FSMComponent::onRemove()

@@ -13,7 +13,8 @@ public:
     const Ref<Machine>& stateMachine() const { return _stateMachine; }
     void setStateMachine(Ref<Machine> machine);
 
-    /// The name of the machine's state. A write of a name that is no state's does nothing, silently.
+    /// The name of the machine's state. A write of a name that no state has changes nothing, and throws; a
+    /// write of what is no text, through the property, changes nothing.
     Text currentState() const { return _stateMachine ? _stateMachine->currentStateName() : Text(); }
     void setCurrentState(Name name);
 

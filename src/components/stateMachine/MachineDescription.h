@@ -10,7 +10,7 @@ class MachineDescription : public EntityComponent, public StateTable {
     DVE_CLASS(MachineDescription)
 
 protected:
-    void onAdd() override { checkTransitions(*owner(), name()); }
+    void onAdd() override { checkStates(*owner(), name()); }
 };
 
 } // namespace dve

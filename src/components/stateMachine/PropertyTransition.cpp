@@ -22,8 +22,25 @@ void PropertyTransition::check(IEntity& entity, const StateTable& machine, const
                                Name from) const
 {
     Transition::check(entity, machine, machineName, from);
-    Serializer::instance().checkPath(
-        entity, property, fmt::format("the transition from {} to {} is never taken", from, targetState()));
+    const std::string never = fmt::format("the transition from {} to {} is never taken", from, targetState());
+    const auto checkValue = [path = property, place = _valuePlace, value = _value, never](IEntity& bag) {
+        // The text form of a number is the shortest that reads back: "1.5", never "1.50" or "one".
+        const Class* held =
+            place && !value.text().isNull() && !value.spellsNumber() ? path->knownTypeFrom(bag) : nullptr;
+        if (held &&
+            (held == &Class::number() || held == &Class::integer() || held == &Class::unsignedInteger()))
+            Serializer::instance().reportFault(place, fmt::format("{}: the path {} leads to a number, and no "
+                                                                  "number reads {}",
+                                                                  never, path->property(), value.text()));
+    };
+    Serializer::instance().checkPath(entity, property, never, PathUse::Compared, checkValue);
+}
+
+void PropertyTransition::fieldRead(Name field, const XmlNode& element)
+{
+    Transition::fieldRead(field, element);
+    if (field == Name("value"))
+        _valuePlace = element;
 }
 
 } // namespace dve

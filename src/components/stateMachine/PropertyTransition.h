@@ -16,13 +16,16 @@ public:
     void setValue(Text value) { _value = Literal(std::move(value)); }
 
     bool evaluate(IMachine* machine) override;
-    /// Also a property that leads nowhere, which the transition can never find equal to its value.
+    /// Also a property that leads nowhere, or one known to hold numbers when no number's text form is the
+    /// value, which the transition can never find equal to its value.
     void check(IEntity& entity, const StateTable& machine, const Text& machineName, Name from) const override;
+    void fieldRead(Name field, const XmlNode& element) override;
 
     Ref<PropertyReference> property;
 
 private:
     Literal _value;
+    XmlNode _valuePlace;
 };
 
 } // namespace dve

@@ -2,6 +2,9 @@
 
 #include "components/stateMachine/BasicState.h"
 #include "components/stateMachine/Transition.h"
+#include "engine/serialization/Serializer.h"
+
+#include <fmt/ranges.h>
 
 namespace dve {
 
@@ -36,8 +39,20 @@ std::vector<std::string> StateTable::stateNames() const
     return names;
 }
 
-void StateTable::checkTransitions(IEntity& entity, const Text& machineName) const
+std::string StateTable::lacksState(const Text& machineName, const Text& state) const
 {
+    const std::vector<std::string> names = stateNames();
+    return names.empty() ? fmt::format("the state machine {} has no states", machineName)
+                         : fmt::format("the state machine {} has no state {}, only {}", machineName, state,
+                                       fmt::join(names, ", "));
+}
+
+void StateTable::checkStates(IEntity& entity, const Text& machineName) const
+{
+    // A machine that starts in no state reads as none until something sets one.
+    if (_defaultPlace && !defaultState.empty() && !getState(defaultState.toName()))
+        Serializer::instance().reportFault(_defaultPlace, "the default state is never entered: " +
+                                                              lacksState(machineName, defaultState));
     if (!states)
         return;
     for (const auto& [name, stored] : states->members().entries()) {
@@ -47,6 +62,12 @@ void StateTable::checkTransitions(IEntity& entity, const Text& machineName) cons
                 if (const auto* transition = entry.value.as<Transition>())
                     transition->check(entity, *this, machineName, name);
     }
+}
+
+void StateTable::fieldRead(Name field, const XmlNode& element)
+{
+    if (field == Name("defaultState"))
+        _defaultPlace = element;
 }
 
 bool StateTable::holds(Name name, const Ref<IState>& state) const

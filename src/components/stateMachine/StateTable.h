@@ -1,6 +1,7 @@
 #pragma once
 
 #include "components/stateMachine/IState.h"
+#include "engine/serialization/IFieldPlaces.h"
 #include "foundation/reflection/Reflection.h"
 
 namespace dve {
@@ -8,7 +9,7 @@ namespace dve {
 class IEntity;
 
 /// States by name, and the one to start in: a machine's own, or a description that machines share.
-class StateTable {
+class StateTable : public IFieldPlaces {
 public:
     void addState(Name name, const Ref<IState>& state);
     IState* getState(Name name) const;
@@ -16,9 +17,13 @@ public:
     /// Whether the state is stored under that name; cheaper than either lookup.
     bool holds(Name name, const Ref<IState>& state) const;
     std::vector<std::string> stateNames() const;
-    /// Says, as faults of their files, the transitions that a file gave and that can never be taken. The
-    /// entity is the one whose properties they read.
-    void checkTransitions(IEntity& entity, const Text& machineName) const;
+    /// "the state machine M has no state S, only A, B": why a name that no state has leads nowhere.
+    std::string lacksState(const Text& machineName, const Text& state) const;
+    /// Says, as faults of their files, a default state that a file gave and that the states lack, and the
+    /// transitions that a file gave and that can never be taken. The entity is the one whose properties they
+    /// read.
+    void checkStates(IEntity& entity, const Text& machineName) const;
+    void fieldRead(Name field, const XmlNode& element) override;
 
     Text defaultState;
     Ref<Dictionary> states = makeRef<Dictionary>();
@@ -34,6 +39,8 @@ protected:
 
 private:
     const Value* find(Name name) const { return states ? states->members().find(name) : nullptr; }
+
+    XmlNode _defaultPlace;
 };
 
 } // namespace dve

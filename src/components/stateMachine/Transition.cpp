@@ -2,8 +2,6 @@
 
 #include "engine/serialization/Serializer.h"
 
-#include <fmt/ranges.h>
-
 namespace dve {
 
 void Transition::describe(ClassBuilder<Transition>& type)
@@ -19,10 +17,9 @@ void Transition::check(IEntity& /*entity*/, const StateTable& machine, const Tex
 {
     if (!_targetPlace || _targetState.empty() || machine.getState(_targetState.toName()))
         return;
-    Serializer::instance().reportFault(
-        _targetPlace,
-        fmt::format("the transition from {} is never taken: the state machine {} has no state {}, only {}",
-                    from, machineName, _targetState, fmt::join(machine.stateNames(), ", ")));
+    Serializer::instance().reportFault(_targetPlace,
+                                       fmt::format("the transition from {} is never taken: {}", from,
+                                                   machine.lacksState(machineName, _targetState)));
 }
 
 void Transition::fieldRead(Name field, const XmlNode& element)

@@ -62,4 +62,9 @@ std::string PropertyReference::faultFrom(IEntity& entity, PathUse use)
     return PropertyResolver(entity, *this, false).fault(use);
 }
 
+const Class* PropertyReference::knownTypeFrom(IEntity& entity)
+{
+    return PropertyResolver(entity, *this, false).knownType();
+}
+
 } // namespace dve

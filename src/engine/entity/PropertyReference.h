@@ -39,6 +39,8 @@ public:
     /// empty if it leads to one. It is not said for what a file left out, which has been said where it lies.
     /// Only the steps on the way are read.
     std::string faultFrom(IEntity& entity, PathUse use);
+    /// The type that the member that the path leads to from the entity is known to hold, or null.
+    const Class* knownTypeFrom(IEntity& entity);
     /// Where a file gave the path; none for one made otherwise.
     const XmlNode& place() const { return _place; }
     /// A fault said once where the path is written is not said again.

@@ -1,5 +1,6 @@
 #include "engine/entity/PropertyResolver.h"
 
+#include "engine/components/DataComponent.h"
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
@@ -134,7 +135,7 @@ IEntityComponent* PropertyResolver::findNamedComponent() const
 {
     IDVObject* object = DVE::lookup(part(0));
     if (!object) {
-        if (!isLeftOut(part(0)))
+        if (!isLeftOut(part(0)) && !isBetweenSpawns())
             warn("Could not resolve named object named '{}' for property '{}'", part(0),
                  _reference._property);
         return nullptr;
@@ -214,7 +215,7 @@ std::string PropertyResolver::fault(PathUse use) const
         if (!entity && !compared)
             return {};
         if (!object)
-            return isLeftOut(part(0)) ? "" : fmt::format("no entity is named {}", part(0));
+            return isLeftOut(part(0)) ? "" : spawnFault();
         if (!entity)
             return fmt::format("{} is no entity", part(0));
         if (parts.size() < 2)
@@ -251,6 +252,48 @@ std::string PropertyResolver::fault(PathUse use) const
     if (firstMember() < parts.size() && lacks(current, parts.back()))
         return fmt::format("{} has no member {}", reached, parts.back());
     return {};
+}
+
+bool PropertyResolver::isBetweenSpawns() const
+{
+    // Only where there is still something to say: a read in every tick must not search the templates.
+    const bool isSaid = _reference.place() ? _reference._faultSaid : Logger::isDisabled();
+    if (!_warns || isSaid || DVE::templateManager().spawnsKnownAs(part(0).str()).empty())
+        return false;
+    // Between the spawns of a template, none of them is there to be read, and that is never a fault.
+    if (_reference.place())
+        _reference.noteFaultSaid();
+    return true;
+}
+
+std::string PropertyResolver::spawnFault() const
+{
+    // An entity that play spawns is known by its template's name or alias, and has the components that its
+    // description gives; what they hold is play's.
+    const TemplateManager& templates = DVE::templateManager();
+    const std::vector<XmlNode> spawns = templates.spawnsKnownAs(part(0).str());
+    if (spawns.empty())
+        return fmt::format("no entity or template is named {}", part(0));
+    if (_reference._parts.size() < 2)
+        return "it names no component";
+    if (std::ranges::any_of(
+            spawns, [&](const XmlNode& spawn) { return templates.buildsComponent(spawn, part(1).str()); }))
+        return {};
+    return fmt::format("what the template {} spawns has no component {}", spawns.front().attribute("name"),
+                       part(1));
+}
+
+const Class* PropertyResolver::knownType()
+{
+    const PropertyInfo end = resolve();
+    if (!end || !end.propertyName)
+        return nullptr;
+    if (end.propertyParent.as<DataComponent>())
+        return Class::of(end.getValue());
+    const Member* member = hasFixedMembers(end.propertyParent)
+                               ? end.propertyParent.object()->objectClass().findMember(*end.propertyName)
+                               : nullptr;
+    return member && member->type && !member->isMethod() ? &member->type() : nullptr;
 }
 
 bool PropertyResolver::isLeftOut(Name entity, Name component)

@@ -32,11 +32,19 @@ public:
     /// Why the path leads to no member that exists, as far as `use` makes that sure, or empty if it leads to
     /// one or to what is left out. Its last member is not read.
     std::string fault(PathUse use) const;
+    /// The type that the path's last member holds as far as that is known now: the declared type of a member
+    /// of a class of fixed members, or the type of what a data component's field holds, which is what its
+    /// file gave it. Null when not known, or when the path leads nowhere.
+    const Class* knownType();
 
 private:
     IEntityComponent* findOwnComponent();
     IEntityComponent* findNamedComponent() const;
     XmlNode findTemplateComponent() const;
+    /// For a path that names no entity: why no entity that play spawns can be the one it names, or empty.
+    std::string spawnFault() const;
+    /// For a path that names no entity: whether it names what a template spawns, when that is still news.
+    bool isBetweenSpawns() const;
     PropertyInfo startAt(IEntityComponent* component);
     /// Steps through the parts from `first` on, up to the last.
     PropertyInfo walk(Value current, std::size_t first) const;

@@ -115,18 +115,22 @@ void Serializer::reportMissingReferences()
         const Ref<IEntity> from = check.from.lock();
         if (!from || from->destroyed())
             continue;
-        if (const std::string fault = check.path->faultFrom(*from, check.use);
-            !fault.empty() && check.path->noteFaultSaid())
-            reportFault(check.path->place(), fmt::format("{}: the path {} leads nowhere, as {}", check.what,
-                                                         check.path->property(), fault));
+        if (const std::string fault = check.path->faultFrom(*from, check.use); !fault.empty()) {
+            if (check.path->noteFaultSaid())
+                reportFault(check.path->place(), fmt::format("{}: the path {} leads nowhere, as {}",
+                                                             check.what, check.path->property(), fault));
+        } else if (check.thenCheck) {
+            check.thenCheck(*from);
+        }
     }
 }
 
-void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what, PathUse use)
+void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what, PathUse use,
+                           std::function<void(IEntity&)> thenCheck)
 {
     if (!path || !path->place())
         return;
-    _pathChecks.push_back({&from, path, std::move(what), use});
+    _pathChecks.push_back({&from, path, std::move(what), use, std::move(thenCheck)});
     reportMissingReferences();
 }
 

@@ -4,6 +4,7 @@
 #include "engine/serialization/ISerializable.h"
 #include "foundation/Scope.h"
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -69,8 +70,9 @@ public:
     /// Checks, once the fault would be certain, that the path leads from the entity to a member that exists,
     /// as far as its use makes that sure. If not, it says `what` is wrong at the place where the path is
     /// written. Nothing is said for a path that a file did not give, nor for one to what is left out.
+    /// `thenCheck`, if given, is called at the same time for a path that has no such fault, with its entity.
     void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what,
-                   PathUse use = PathUse::Compared);
+                   PathUse use = PathUse::Compared, std::function<void(IEntity&)> thenCheck = {});
     /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
 
@@ -115,6 +117,7 @@ private:
         Ref<PropertyReference> path;
         std::string what;
         PathUse use;
+        std::function<void(IEntity&)> thenCheck;
     };
     std::vector<PathCheck> _pathChecks;
     int _builds = 0;

@@ -20,6 +20,8 @@ public:
     const Text& text() const { return _text; }
     /// The numeric form; 0 for none.
     double number() const { return _number; }
+    /// Whether it is a number's text form, and so can ever be that of a number.
+    bool spellsNumber() const { return _spellsNumber; }
 
     /// Whether this is the value's text form. None counts as "null".
     bool isTextOf(const Value& value) const;

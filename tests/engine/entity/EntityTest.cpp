@@ -218,7 +218,7 @@ TEST_F(PathTest, AFaultInPlayIsOnlyWhatAClassOfFixedMembersLacks)
         {"@Data.missing.x", "the component Data has no member missing", ""},
         {"@Data.page.b", "the member page has no member b", ""},
         {"@Nope.x", "its entity has no component Nope", ""},
-        {"#Nobody.Data.x", "no entity is named Nobody", ""},
+        {"#Nobody.Data.x", "no entity or template is named Nobody", ""},
     };
     for (const auto& [path, compared, inPlay] : cases) {
         const auto reference = makeRef<PropertyReference>(path);

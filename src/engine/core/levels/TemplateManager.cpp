@@ -8,6 +8,7 @@
 #include "engine/serialization/Serializer.h"
 #include "foundation/Lists.h"
 #include "foundation/Scope.h"
+#include "foundation/Strings.h"
 
 #include <fmt/ranges.h>
 
@@ -248,6 +249,33 @@ std::vector<XmlNode> TemplateManager::templateChain(const XmlNode& element) cons
         chain.insert(chain.begin(), base);
     }
     return chain;
+}
+
+std::vector<XmlNode> TemplateManager::spawnsKnownAs(const std::string& name) const
+{
+    std::vector<XmlNode> found;
+    for (const auto& [key, thing] : _things) {
+        const XmlNode& element = thing.xmlData;
+        if (element.name() == "template" && (key == name || element.attribute("alias") == name))
+            found.push_back(element);
+    }
+    return found;
+}
+
+bool TemplateManager::buildsComponent(const XmlNode& element, std::string_view component) const
+{
+    std::vector<XmlNode> chain;
+    try {
+        chain = templateChain(element);
+    } catch (const Error&) {
+        return true;
+    }
+    chain.push_back(element);
+    for (const XmlNode& description : chain)
+        for (const XmlNode& child : description.children())
+            if (toLowerCase(child.name()) == "component" && child.attribute("name") == component)
+                return true;
+    return false;
 }
 
 std::optional<EntityList> TemplateManager::instantiateGroup(const std::string& name)

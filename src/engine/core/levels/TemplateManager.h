@@ -56,6 +56,13 @@ public:
     Ref<IEntity> instantiateTemplateFromXML(const XmlNode& element, const Text& alias);
     std::optional<EntityList> instantiateGroup(const std::string& name);
 
+    /// The templates of the files read whose spawns play may know by the name: the template of that name, and
+    /// those whose alias it is.
+    std::vector<XmlNode> spawnsKnownAs(const std::string& name) const;
+    /// Whether what the description builds has a component of that name, its own or one of a template that
+    /// it builds on. A chain of templates that is at fault, as has been said, counts as having it.
+    bool buildsComponent(const XmlNode& element, std::string_view component) const;
+
     /// Whether any description has that name.
     bool hasEntityCallback(const std::string& name) const { return _things.contains(name); }
     /// Whether a file read or a factory gives a group of that name.

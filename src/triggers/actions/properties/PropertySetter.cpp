@@ -40,6 +40,12 @@ void PropertySetter::setOwner(ITriggerComponent* owner)
     }
 }
 
+void PropertySetter::fieldRead(Name field, const XmlNode& element)
+{
+    if (field == Name("source"))
+        _sourcePlace = element;
+}
+
 void PropertySetter::destroy()
 {
     if (auto* expression = source.as<ExpressionReference>())
@@ -82,8 +88,13 @@ void PropertySetter::write(IEntity& target, const Value& value) const
         // A rule that the write set off has failed, and said where.
         throw;
     } catch (const Error& error) {
-        Logger::error(this, "execute", "PropertySetter on component [{}] and entity ({}) Failed: {}",
-                      componentName, target.name(), error.what());
+        // What a file wrote, its author must learn in both builds, and where.
+        if (const XmlNode place = _sourcePlace ? _sourcePlace : property ? property->place() : XmlNode())
+            Serializer::instance().reportRunFault(place,
+                                                  fmt::format("the setter sets nothing: {}", error.what()));
+        else
+            Logger::error(this, "execute", "PropertySetter on component [{}] and entity ({}) Failed: {}",
+                          componentName, target.name(), error.what());
     }
 }
 

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "engine/serialization/IFieldPlaces.h"
 #include "triggers/actions/BaseAction.h"
 
 namespace dve {
 
 /// Writes a literal, another property's value or an expression's value to a property.
-class PropertySetter : public BaseAction {
+class PropertySetter : public BaseAction, public IFieldPlaces {
     DVE_CLASS(PropertySetter)
 
 public:
@@ -21,11 +22,13 @@ public:
 
     using BaseAction::BaseAction;
 
-    /// Gives what the property holds afterwards. A refused write is logged.
+    /// Gives what the property holds afterwards. A write that the property refuses is said once where a file
+    /// wrote the setter's source (or its property), and otherwise logged; the rest plays on.
     Value execute() override;
     void destroy() override;
     /// The first owner that has an entity has the target path checked.
     void setOwner(ITriggerComponent* owner) override;
+    void fieldRead(Name field, const XmlNode& element) override;
 
     Ref<PropertyReference> property;
     /// A literal, a `PropertyReference` or an `ExpressionReference`.
@@ -42,6 +45,7 @@ private:
     Value readBack(IEntity& target) const;
 
     bool _pathChecked = false;
+    XmlNode _sourcePlace;
 };
 
 } // namespace dve
