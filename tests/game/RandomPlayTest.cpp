@@ -131,8 +131,11 @@ TEST_P(RandomPlayTest, NoWayOfPlayingBreaksTheGameOrFillsTheHeap)
             heapWhenWarm = mallinfo2().uordblks;
     }
     EXPECT_GT(runs, 1);
-    EXPECT_LT(mallinfo2().uordblks, heapWhenWarm + 1'000'000);
+    // The platform's stand-ins keep bounded records, so that this measures the game.
+    const auto heapGrowth = static_cast<std::int64_t>(mallinfo2().uordblks - heapWhenWarm);
+    EXPECT_LT(heapGrowth, 1'000'000);
     RecordProperty("runs", runs);
+    RecordProperty("heapGrowth", std::to_string(heapGrowth));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, RandomPlayTest, testing::Values("1920x1080", "1280x720", "800x480"),

@@ -37,16 +37,29 @@ echo two >"$work/project/src/two.txt"
 build 0 '*Re-checking globbed directories*Generating joined.txt*'
 build 1 '*FAILED*' broken
 
-# The game's own: once it is built, scripts/play --help says the game's usage alone.
-if [[ $(realpath "$bin/..") == $(realpath "$source/build/release" 2>/dev/null) ]]; then
-    status=0
-    "$source/scripts/play" --help >"$work/out" 2>"$work/err" || status=$?
-    if ((status != 0)) || [[ -s $work/err || $(<"$work/out") != *"Usage: "*"--screen"* ]]; then
-        echo "scripts/play --help ended with $status and said:" && cat "$work/err" "$work/out"
-        failures=$((failures + 1))
-    fi
-else
-    echo "Skipped scripts/play: it starts the release build, and these programs are another's."
+# The game's own: once its build has nothing to do, scripts/play --help says the game's usage alone. It runs in a tree
+# of its own, whose build only puts the game in place: a build of the tree under test, while the other tests run,
+# would rebuild their programs and the level file under them whenever the tree has changed since the suite's build,
+# and say so.
+tree=$work/tree
+mkdir -p "$tree/scripts"
+cp "$source"/scripts/{play,build-quietly,install-packages,packages.txt} "$tree/scripts/"
+cp "$source/CMakePresets.json" "$tree/"
+cat >"$tree/CMakeLists.txt" <<END
+cmake_minimum_required(VERSION 3.20)
+project(game NONE)
+set(game \${CMAKE_BINARY_DIR}/bin/quillmoor)
+add_custom_command(OUTPUT \${game} COMMAND \${CMAKE_COMMAND} -E make_directory bin
+    COMMAND \${CMAKE_COMMAND} -E create_symlink "$(realpath "$bin/quillmoor")" \${game})
+add_custom_target(quillmoor ALL DEPENDS \${game})
+END
+(cd "$tree" && cmake --preset release && cmake --build --preset release) >"$work/out" 2>&1 ||
+    { echo "The game's stand-in build failed:" && cat "$work/out" && exit 1; }
+status=0
+"$tree/scripts/play" --help >"$work/out" 2>"$work/err" || status=$?
+if ((status != 0)) || [[ -s $work/err || $(<"$work/out") != *"Usage: $tree/scripts/play "*"--screen"* ]]; then
+    echo "scripts/play --help ended with $status and said:" && cat "$work/err" "$work/out"
+    failures=$((failures + 1))
 fi
 
 exit $((failures > 0))

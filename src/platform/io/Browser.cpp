@@ -28,6 +28,9 @@ bool SystemBrowser::show(const std::string& address)
 
 bool RecordingBrowser::show(const std::string& address)
 {
+    ++openedCount;
+    if (opened.size() == addressesKept)
+        opened.pop_front();
     opened.push_back(address);
     return true;
 }

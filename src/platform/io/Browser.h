@@ -2,8 +2,9 @@
 
 #include "foundation/Runtime.h"
 
+#include <cstddef>
+#include <deque>
 #include <string>
-#include <vector>
 
 namespace dve {
 
@@ -30,10 +31,16 @@ class SystemBrowser final : public Browser {
     bool show(const std::string& address) override;
 };
 
-/// Only notes the addresses, for tests and the driver.
+/// Only notes the addresses, for tests and the driver. A game that is played for long opens pages without
+/// end, so it keeps their count and the latest few: what it holds does not grow with the play.
 class RecordingBrowser final : public Browser {
 public:
-    std::vector<std::string> opened;
+    static constexpr std::size_t addressesKept = 16;
+
+    /// The latest `addressesKept` addresses, oldest first.
+    std::deque<std::string> opened;
+    /// All that have been opened.
+    std::size_t openedCount = 0;
 
 private:
     bool show(const std::string& address) override;

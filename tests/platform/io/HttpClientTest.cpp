@@ -86,6 +86,20 @@ TEST_F(HttpClientTest, TheBrowserOpensOnlyWebAddresses)
          {"HTTPS://example.org/?a=$(b)", "file:///etc/passwd", "--help", "javascript:1", ""})
         browser.open(address);
     EXPECT_THAT(browser.opened, ElementsAre("HTTPS://example.org/?a=$(b)"));
+    EXPECT_EQ(browser.openedCount, 1);
+}
+
+/// A game played for days opens its share pages without end: the stand-in of the tests and the driver keeps
+/// their count, and only the latest addresses.
+TEST_F(HttpClientTest, TheBrowserStandInKeepsTheCountAndTheLatestAddressesOnly)
+{
+    const auto address = [](int page) { return fmt::format("https://example.org/{}", page); };
+    for (int page = 0; page < 10'000; ++page)
+        browser.open(address(page));
+    EXPECT_EQ(browser.openedCount, 10'000);
+    ASSERT_EQ(browser.opened.size(), RecordingBrowser::addressesKept);
+    EXPECT_EQ(browser.opened.front(), address(10'000 - RecordingBrowser::addressesKept));
+    EXPECT_EQ(browser.opened.back(), address(9'999));
 }
 
 } // namespace dve::test
