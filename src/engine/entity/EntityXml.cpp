@@ -68,6 +68,15 @@ Ref<IEntityComponent> Entity::componentFor(const XmlNode& element)
         serializer.noteLeftOut(name().str(), componentName.str());
         return nullptr;
     }
+    if (lookupComponentByName(componentName)) {
+        // The entity keeps the first, and what the modder wrote in this one would be lost.
+        serializer.reportFault(element,
+                               fmt::format("the component {} is left out: the entity has a component of that "
+                                           "name already",
+                                           componentName));
+        serializer.noteLeftOut(name().str(), componentName.str());
+        return nullptr;
+    }
     const Value made = TypeUtility::instantiate(type);
     const Ref<IEntityComponent> component = made.as<IEntityComponent>();
     if (!component) {
