@@ -509,9 +509,9 @@ INSTANTIATE_TEST_SUITE_P(
             "line 6, entity Score: the field vertices is left out: it cannot be set to '(x=1, y=2)': A "
             "collision polygon needs three corners or more that enclose an area."},
         LevelFault{polygon("<_><x>0</x><y>0</y></_><_><x>1</x><y>1</y></_><_><x>2</x><y>2</y></_>"),
-                   "line 6, entity Score: the field vertices is left out: it cannot be set to '(x=0, "
-                   "y=0),(x=1, y=1),(x=2, "
-                   "y=2)': A collision polygon needs three corners or more that enclose an area."},
+                   "line 6, entity Score: the field vertices is left out: it cannot be set to "
+                   "'(x=0, y=0),(x=1, y=1),(x=2, y=2)': "
+                   "A collision polygon needs three corners or more that enclose an area."},
         // What the class of a component does not have, play cannot add.
         LevelFault{
             spatialAnd(setter("@Spatial.xx")),
