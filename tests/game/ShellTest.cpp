@@ -335,6 +335,14 @@ std::string setter(const std::string& path)
            "</property><source>1</source></_></actionsList>";
 }
 
+/// A physics spatial whose one collision shape is a polygon of these vertices.
+std::string polygon(const std::string& vertices)
+{
+    return "</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'><collisionShapes>"
+           "<_ type='com.dorvik.vesk.PolygonCollisionShape'><vertices>" +
+           vertices + "</vertices></_></collisionShapes>";
+}
+
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
 class LevelFaultTest : public ShellTest, public testing::WithParamInterface<LevelFault> {};
 
@@ -465,6 +473,71 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 4, entity Score: its objectReferences, and theirs, would build more than 100000 "
                    "entities: those past that are left out",
                    "", dve::test::markup::fanOfTemplates(17)},
+        // What the bound leaves out after it is named with it, and what refers to that is not said again.
+        LevelFault{
+            "<box nameReference='Box'/>",
+            "line 6, entity Fan: its objectReferences, and theirs, would build more than 100000 "
+            "entities: those past that are left out, among them Box",
+            "",
+            "<entity name='Fan'><component name='D' type='com.dorvik.engine.components.DataComponent'>"
+            "<a objectReference='E0'/></component></entity><entity name='Box'/>" +
+                dve::test::markup::fanOfTemplates(17),
+            "<objectReference name='Score'/><objectReference name='Fan'/><objectReference name='Box'/>"},
+        // A group that brings itself, or another twice, would build its entities again.
+        LevelFault{
+            "",
+            "line 3, group Scene: the group Scene cannot be built: the group Scene brings itself (Scene "
+            "brings Scene)",
+            "", "", "<objectReference name='Score'/><groupReference name='Scene'/>"},
+        LevelFault{
+            "",
+            "line 6, group Other: the group Other cannot be built: the group Scene brings itself (Scene "
+            "brings Other brings Scene)",
+            "", "<group name='Other'><groupReference name='Scene'/></group>",
+            "<objectReference name='Score'/><groupReference name='Other'/>"},
+        LevelFault{"",
+                   "line 3, group Scene: the group Scene cannot be built: the group Other is brought twice",
+                   "", "<group name='Other'><objectReference name='Score'/></group>",
+                   "<groupReference name='Other'/><groupReference name='Other'/>"},
+        LevelFault{"",
+                   "line 3, group Scene: Score is left out here: the entity Score is built already, and a "
+                   "second of its name would stand in its place",
+                   "", "", "<objectReference name='Score'/><objectReference name='Score'/>"},
+        // What the modder wrote in the second component of a name would be lost.
+        LevelFault{"</component><component name='D' type='com.dorvik.engine.components.DataComponent'>",
+                   "line 6, entity Score: the component D is left out: the entity has a component of that "
+                   "name already"},
+        LevelFault{"",
+                   "line 5, entity Score: the component D is left out: the entity has a component of that "
+                   "name already",
+                   " template='Base'",
+                   "<template name='Base'><component name='D' "
+                   "type='com.dorvik.engine.components.DataComponent'/></template>"},
+        LevelFault{
+            "<list type='Array'><_-1>1</_-1></list>",
+            "line 6, entity Score: the item _-1 is left out: an item of a list is _, or _ and its index, "
+            "a whole number below 1048576"},
+        LevelFault{
+            "<list type='Array'><_99999999999999999999>1</_99999999999999999999></list>",
+            "line 6, entity Score: the item _99999999999999999999 is left out: an item of a list is _, or "
+            "_ and its index, a whole number below 1048576"},
+        LevelFault{
+            "<list type='Array'><_1.5>1</_1.5></list>",
+            "line 6, entity Score: the item _1.5 is left out: an item of a list is _, or _ and its index, "
+            "a whole number below 1048576"},
+        LevelFault{
+            "<list type='Array'><_2000000000>1</_2000000000></list>",
+            "line 6, entity Score: the item _2000000000 is left out: an item of a list is _, or _ and its "
+            "index, a whole number below 1048576"},
+        // Such a shape would meet nothing.
+        LevelFault{
+            polygon("<_><x>1</x><y>2</y></_>"),
+            "line 6, entity Score: the field vertices is left out: it cannot be set to '(x=1, y=2)': A "
+            "collision polygon needs three corners or more that enclose an area."},
+        LevelFault{polygon("<_><x>0</x><y>0</y></_><_><x>1</x><y>1</y></_><_><x>2</x><y>2</y></_>"),
+                   "line 6, entity Score: the field vertices is left out: it cannot be set to "
+                   "'(x=0, y=0),(x=1, y=1),(x=2, y=2)': "
+                   "A collision polygon needs three corners or more that enclose an area."},
         // What the class of a component does not have, play cannot add.
         LevelFault{
             spatialAnd(setter("@Spatial.xx")),

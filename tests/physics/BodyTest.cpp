@@ -135,8 +135,11 @@ TEST_F(BodyTest, AConcavePolygonBecomesItsHullAndAShapeWithoutAreaIsSkipped)
 {
     const auto dart = makeRef<PolygonCollisionShape>();
     dart->setVertices({{0, 0}, {10, 5}, {0, 10}, {3, 5}});
+    // Corners that enclose no area are refused, but a scale can still take the area away.
     const auto line = makeRef<PolygonCollisionShape>();
-    line->setVertices({{0, 0}, {1, 1}, {2, 2}});
+    EXPECT_THROW(line->setVertices({{0, 0}, {1, 1}, {2, 2}}), RangeError);
+    line->setVertices({{0, 0}, {1, 0}, {0, 1}});
+    line->setShapeScale({1, 0});
     spatial->setCollisionShapes({makeRef<CollisionShape>(), line, dart});
     expectProblems("has no area", "has no area");
     EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{10, 5}, Point{0, 10}));

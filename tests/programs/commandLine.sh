@@ -272,17 +272,20 @@ EOF
 # path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
 # naming the file.
 level=$work/assets/levels/level0.dvelevel
+# ends_naming_once FAULT EDIT [--dev]: the game, with the level that EDIT describes, named FAULT, only it, and ended.
+ends_naming_once() {
+    check 1 "$1" drive 'frames 60' --assets "$work/assets" ${3:-}
+    [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
+        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
+        echo "With $2 ${3:+and $3 }the game did not name it once and end:" && cat "$work/err"
+        failures=$((failures + 1))
+    }
+}
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
         rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
         sed -i "0,\#$from#s##$to#" "$level"
-        fault="$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said"
-        check 1 "$fault" drive 'frames 60' --assets "$work/assets" $dev
-        [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
-            $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
-            echo "With $to ${dev:+and $dev }the game did not name it once and end:" && cat "$work/err"
-            failures=$((failures + 1))
-        }
+        ends_naming_once "$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said" "$to" $dev
     done
 done <<'EOF'
 setPoint( 315, 35 )|setPoint( 315, 35 +* 2 )|entity ScoreLabel: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): unexpected token
@@ -308,6 +311,40 @@ componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="S
 <repeatCount>1</repeatCount>|<repeatCount>one</repeatCount>|entity SnowballThrowButton: the field repeatCount is left out: it holds 'one', which is no number
 <inputType>PropertyReference</inputType>|<inputType>Expression</inputType>|entity GlobalGameState: the field inputType is left out: it holds 'Expression', which is none of 'PropertyReference' and 'ExpressionReference'
 <conditionalOperand>&gt;</conditionalOperand>|<conditionalOperand>=></conditionalOperand>|entity GlobalGameState: the field conditionalOperand is left out: it holds '=>', which is none of '=', '!=', '>', '>=', '<', '<=', 'true', 'false', 'isset' and 'isnotset'
+<objectReference name="GlobalGameState" />|<groupReference name="SceneEntities" /><objectReference name="GlobalGameState" />|group SceneEntities: the group SceneEntities cannot be built: the group SceneEntities brings itself (SceneEntities brings SceneEntities)
+<component name="ShowOrHide" type="com.orvane.dve.triggers.RulesComponent">|<component type="com.orvane.dve.triggers.RulesComponent" name="SetPosition">|entity FrontBG: the component SetPosition is left out: the entity has a component of that name already
+<objectReference name="FrontBG" />|<objectReference name="FrontBG" /><objectReference name="FrontBG" />|group SceneEntities: FrontBG is left out here: the entity FrontBG is built already, and a second of its name would stand in its place
+<_ type="int">0</_>|<_-1 type="int">0</_-1>|entity BirdBlack: the item _-1 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
+<_ type="int">0</_>|<_99999999999999999999 type="int">0</_99999999999999999999>|entity BirdBlack: the item _99999999999999999999 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
+EOF
+# What one line cannot change: the first collision polygon cut to its first vertex, and an entity Fan after the group's
+# first whose objectReferences fan out past the bound of a build, which leaves out all that follows it; what refers to
+# that, as the first entity's paths do, is not named as well. Each edit gives the line of the fault.
+cut_polygon() {
+    perl -0pi -e 's#(<vertices>\s*<_ type="Point">.*?</_>).*?(\s*</vertices>)#$1$2#s' "$level"
+    grep -n -m 1 '<vertices>' "$level" | cut -d : -f 1
+}
+add_fan() {
+    local step refs fan='<entity name="Fan"><component name="D" type="com.dorvik.engine.components.DataComponent">'
+    fan+='<a objectReference="Fan0" /></component></entity>'
+    for ((step = 0; step < 17; step++)); do
+        refs="<a objectReference=\"Fan$((step + 1))\" /><b objectReference=\"Fan$((step + 1))\" />"
+        ((step < 16)) || refs=
+        fan+="<template name=\"Fan$step\"><component name=\"D\" "
+        fan+="type=\"com.dorvik.engine.components.DataComponent\">$refs</component></template>"
+    done
+    sed -i "0,\#<group name=\"SceneEntities\">#s##$fan&#" "$level"
+    sed -i '0,\#<objectReference name="GlobalGameState" />#s##&<objectReference name="Fan" />#' "$level"
+    grep -n -m 1 -F '<entity name="Fan">' "$level" | cut -d : -f 1
+}
+while IFS='|' read -r edit said; do
+    for dev in "" --dev; do
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        ends_naming_once "$level, line $($edit), $said" "$edit" $dev
+    done
+done <<'EOF'
+cut_polygon|entity BirdRed: the field vertices is left out: it cannot be set to '(x=-20, y=15)': A collision polygon needs three corners or more that enclose an area.
+add_fan|entity Fan: its objectReferences, and theirs, would build more than 100000 entities: those past that are left out, among them BGSKY, BGMountains, BGSlope,
 EOF
 
 # A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says

@@ -49,34 +49,26 @@ Ref<IEntityComponent> Entity::componentFor(const XmlNode& element)
 {
     const Name componentName = element.attribute("name");
     const std::string type = element.attribute("type");
-    Serializer& serializer = Serializer::instance();
-    if (type.empty()) {
-        IEntityComponent* inherited = lookupComponentByName(componentName);
-        if (!inherited) {
-            serializer.reportFault(element,
-                                   fmt::format("the component {} is left out: it names no type, and "
-                                               "no template gives the entity a component of that name",
-                                               componentName));
-            serializer.noteLeftOut(name().str(), componentName.str());
-        }
-        return inherited;
-    }
-
-    if (!TypeUtility::isKnown(type)) {
-        serializer.reportFault(
-            element, fmt::format("the component {} is left out: no class is named {}", componentName, type));
+    const auto leaveOut = [&](std::string_view why) {
+        Serializer& serializer = Serializer::instance();
+        serializer.reportFault(element, fmt::format("the component {} is left out: {}", componentName, why));
         serializer.noteLeftOut(name().str(), componentName.str());
         return nullptr;
+    };
+    if (type.empty()) {
+        if (IEntityComponent* inherited = lookupComponentByName(componentName))
+            return inherited;
+        return leaveOut("it names no type, and no template gives the entity a component of that name");
     }
-    const Value made = TypeUtility::instantiate(type);
-    const Ref<IEntityComponent> component = made.as<IEntityComponent>();
-    if (!component) {
-        serializer.reportFault(
-            element,
-            fmt::format("the component {} is left out: {} is no kind of component", componentName, type));
-        serializer.noteLeftOut(name().str(), componentName.str());
-    }
-    return component && addComponent(component, componentName) ? component : nullptr;
+    if (!TypeUtility::isKnown(type))
+        return leaveOut("no class is named " + type);
+    // The entity keeps the first, and what the modder wrote in this one would be lost.
+    if (lookupComponentByName(componentName))
+        return leaveOut("the entity has a component of that name already");
+    const Ref<IEntityComponent> component = TypeUtility::instantiate(type).as<IEntityComponent>();
+    if (!component)
+        return leaveOut(type + " is no kind of component");
+    return addComponent(component, componentName) ? component : nullptr;
 }
 
 void Entity::joinSets(const std::string& setNames)

@@ -109,6 +109,8 @@ void Serializer::reportMissingReferences()
 {
     if (isBuilding())
         return;
+    for (const auto& say : std::exchange(_onceBuilt, {}))
+        say();
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
     for (const PathCheck& check : std::exchange(_pathChecks, {})) {

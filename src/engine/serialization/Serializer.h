@@ -66,7 +66,17 @@ public:
     /// reference names.
     bool isBuilding() const { return _builds > 0; }
     /// Marks a build for the scope of the result.
-    ScopedValue<int> building() { return {_builds, _builds + 1}; }
+    ScopedValue<int> building()
+    {
+        if (_builds == 0)
+            ++_outermostBuilds;
+        return {_builds, _builds + 1};
+    }
+    /// The outermost build that is under way, or that was the last: each has a number of its own.
+    int outermostBuild() const { return _outermostBuilds; }
+    /// Has `say` run once the outermost build has ended, before the references that still name nothing are
+    /// said: what a build leaves out may be known only then.
+    void sayOnceBuilt(std::function<void()> say) { _onceBuilt.push_back(std::move(say)); }
     /// Checks, once the fault would be certain, that the path leads from the entity to a member that exists,
     /// as far as its use makes that sure. If not, it says `what` is wrong at the place where the path is
     /// written. Nothing is said for a path that a file did not give, nor for one to what is left out.
@@ -121,6 +131,8 @@ private:
     };
     std::vector<PathCheck> _pathChecks;
     int _builds = 0;
+    int _outermostBuilds = 0;
+    std::vector<std::function<void()>> _onceBuilt;
 
     std::vector<std::pair<XmlNode, std::string>> _faults;
     std::vector<std::pair<XmlNode, std::string>> _runFaults;

@@ -105,6 +105,13 @@ Name appendedKey(Object& list)
     return key;
 }
 
+/// Whether the key of a list's item places it: the list could hold no item past the bound.
+bool isListIndex(std::string_view key)
+{
+    const auto index = Array::indexOf(key);
+    return index && *index < Array::maxLength;
+}
+
 } // namespace
 
 bool isContainer(const Value& value)
@@ -162,6 +169,13 @@ void XmlReader::readContainer(Object& container, const XmlNode& element, std::st
                                          fmt::format("the item {} is left out: an item of a dictionary is "
                                                      "named by its key, after one leading underscore",
                                                      item.name()));
+            continue;
+        }
+        if (!key.empty() && dynamic_cast<Array*>(&container) && !isListIndex(key)) {
+            _serializer.reportFieldFault(&container, item,
+                                         fmt::format("the item {} is left out: an item of a list is _, or _ "
+                                                     "and its index, a whole number below {}",
+                                                     item.name(), Array::maxLength));
             continue;
         }
         readField({&container, key.empty() ? appendedKey(container) : Name(key), item},

@@ -22,9 +22,17 @@ void PolygonCollisionShape::describe(ClassBuilder<PolygonCollisionShape>& type)
         .method("generateBox", &PolygonCollisionShape::generateBox);
 }
 
+void PolygonCollisionShape::setVertices(std::vector<Point> vertices)
+{
+    if (!vertices.empty() && !RigidShape::enclosesArea(vertices))
+        throw RangeError("A collision polygon needs three corners or more that enclose an area.");
+    change(_vertices, vertices);
+}
+
 void PolygonCollisionShape::generateBox(double halfWidth, double halfHeight)
 {
-    setVertices(boxCorners({halfWidth, halfHeight}));
+    // A box of no size, as of a spatial of none, is skipped when it is built.
+    change(_vertices, boxCorners({halfWidth, halfHeight}));
 }
 
 Ref<RigidShape> PolygonCollisionShape::makeOutline(const VeskSpatialComponent& spatial, double inverseScale)

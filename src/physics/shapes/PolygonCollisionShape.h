@@ -11,7 +11,8 @@ class PolygonCollisionShape : public CollisionShape {
 public:
     /// Relative to the body. With none, the first build makes them a box of the spatial's size.
     const std::vector<Point>& vertices() const { return _vertices; }
-    void setVertices(std::vector<Point> vertices) { change(_vertices, vertices); }
+    /// Refuses corners that enclose no area, as fewer than three do: the shape would meet nothing.
+    void setVertices(std::vector<Point> vertices);
     void generateBox(double halfWidth, double halfHeight);
 
 protected:

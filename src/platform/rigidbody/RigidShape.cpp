@@ -11,6 +11,22 @@ namespace {
 /// Corners closer than this could merge far from the origin, which the collision test does not survive.
 constexpr double finestDetail = 1e-5;
 
+/// The corners of the vertices' convex hull; none where it encloses no area.
+std::vector<cpVect> hullOf(std::span<const Point> vertices)
+{
+    if (vertices.size() < 3 || !std::ranges::all_of(vertices, &Point::isFinite))
+        return {};
+    // The hull's reduction reads the vertex after the last one that it is given, so the list has a spare.
+    std::vector<cpVect> hull(vertices.size() + 1);
+    std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
+    const int count =
+        cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr, finestDetail);
+    if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
+        return {};
+    hull.resize(static_cast<std::size_t>(count));
+    return hull;
+}
+
 } // namespace
 
 void RigidShape::describe(ClassBuilder<RigidShape>& type)
@@ -32,22 +48,20 @@ Ref<RigidShape> RigidShape::circle(double radius, Point center)
                                std::vector{chipmunk::toPoint(offset)}, radius);
 }
 
+bool RigidShape::enclosesArea(std::span<const Point> vertices)
+{
+    return !hullOf(vertices).empty();
+}
+
 Ref<RigidShape> RigidShape::polygon(std::span<const Point> vertices)
 {
-    if (vertices.size() < 3 || !std::ranges::all_of(vertices, &Point::isFinite))
+    std::vector<cpVect> hull = hullOf(vertices);
+    if (hull.empty())
         return nullptr;
-
-    // The hull's reduction reads the vertex after the last one that it is given, so the list has a spare.
-    std::vector<cpVect> hull(vertices.size() + 1);
-    std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
-    const int count =
-        cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr, finestDetail);
-    if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
-        return nullptr;
-
-    std::vector<Point> corners(static_cast<std::size_t>(count));
-    std::transform(hull.begin(), hull.begin() + count, corners.begin(), chipmunk::toPoint);
-    return makeRef<RigidShape>(cpPolyShapeNewRaw(nullptr, count, hull.data(), 0), std::move(corners), 0);
+    std::vector<Point> corners(hull.size());
+    std::ranges::transform(hull, corners.begin(), chipmunk::toPoint);
+    return makeRef<RigidShape>(cpPolyShapeNewRaw(nullptr, static_cast<int>(hull.size()), hull.data(), 0),
+                               std::move(corners), 0);
 }
 
 Ref<RigidShape> RigidShape::box(Point size, Point center)

@@ -21,6 +21,8 @@ public:
     /// The convex hull of the vertices.
     static Ref<RigidShape> polygon(std::span<const Point> vertices);
     static Ref<RigidShape> box(Point size, Point center = {});
+    /// Whether the convex hull of the vertices, all finite, encloses an area.
+    static bool enclosesArea(std::span<const Point> vertices);
 
     ~RigidShape() override;
 

@@ -128,7 +128,8 @@ TEST_F(SerializerTest, ABadFieldIsNamedWhereItIsAndItsSiblingsAreStillRead)
         {"<table><_>1</_></table>",
          "the item _ is left out: an item of a dictionary is named by its key, after one leading underscore"},
         {"<list><_4000000000>1</_4000000000></list>",
-         "the field 4000000000 is left out: it cannot be set to '1'"},
+         "the item _4000000000 is left out: an item of a list is _, or _ and its index, a whole number below "
+         "1048576"},
         {"<key>enter</key>", "the field key is left out: it holds 'enter', which is no name of a member of "
                              "com.dorvik.engine.core.InputKey"},
         {"<flag>TRUE</flag>", "the field flag is left out: it holds 'TRUE', which is neither true nor false"},
@@ -361,11 +362,19 @@ TEST_F(SerializerTest, GroupsNestAndAFailedBuildDestroysWhatItMade)
         "entries");
     DVE::lookup("Outer")->destroy();
     EXPECT_EQ(DVE::lookup("Two"), nullptr);
+    // Another build makes the entity again.
+    EXPECT_THAT(*templates.instantiateGroup("Inner"), testing::ElementsAre(testing::NotNull()));
+    expectProblems();
 
     EXPECT_FALSE(templates.instantiateGroup("Broken"));
     expectProblems("line 4, group Broken: the group Broken cannot be built: no group is named Missing");
     EXPECT_EQ(DVE::lookup("One"), nullptr);
     EXPECT_EQ(DVE::currentGroup(), DVE::rootGroup());
+    // What the group would have made is left out, and what refers to it is not reported missing.
+    EXPECT_TRUE(
+        build("<entity name='Reader'><component name='D' type='DataComponent'><one nameReference='One'/>"
+              "</component></entity>"));
+    expectProblems();
 }
 
 TEST_F(SerializerTest, FactoriesGetANameOrAnAliasAndSurviveRemovingXml)

@@ -168,41 +168,38 @@ Ref<IEntity> TemplateManager::buildFromXML(const XmlNode& element, const std::st
                                            bool keepDeferred)
 {
     const Profiler::Section section("instantiateEntityFromXML");
+    Ref<IEntity> entity;
+    {
+        const auto building = Serializer::instance().building();
+        entity = buildEntity(element, name, alias, keepDeferred);
+    }
+    // Within a group, or within another entity, it waits for the end of the outermost.
+    Serializer::instance().reportMissingReferences();
+    return entity;
+}
+
+Ref<IEntity> TemplateManager::buildEntity(const XmlNode& element, const std::string& name, const Text& alias,
+                                          bool keepDeferred)
+{
     Serializer& serializer = Serializer::instance();
     const bool isNested = !_reading.empty();
     const Weak<IEntity> outerEntity = isNested ? serializer.currentEntity() : nullptr;
     const ScopeExit restore([&] { serializer.setCurrentEntity(outerEntity.get()); });
-
-    if (!isNested && !serializer.isBuilding()) {
-        _built = 0;
-        _builtTooMany = false;
-    }
-    if (++_built > maxEntitiesInABuild) {
-        // Entities whose objectReferences each name two of the next make twice as many at each step: a few
-        // lines of a file would take all the memory there is.
-        if (!std::exchange(_builtTooMany, true))
-            serializer.reportFault(isNested ? _reading.front() : element,
-                                   fmt::format("its objectReferences, and theirs, would build more than {} "
-                                               "entities: those past that are left out",
-                                               maxEntitiesInABuild));
+    if (!isWithinBudget(element, name))
         return nullptr;
-    }
     Ref<IEntity> entity;
     try {
         if (containsItem(_reading, element) || _reading.size() == XmlNode::maxDepth)
             throw Error(
                 fmt::format("'{}' contains itself through an objectReference.", element.attribute("name")));
         entity = createEntity();
-        {
-            const auto building = serializer.building();
-            // Named before its components are read, so that references to it resolve from here on.
-            entity->initialize(name, alias);
-            entity->setDeferring(true);
-            readEntity(*entity, element);
-            entity->setDeferring(keepDeferred);
-        }
-        // Within a group, or within another entity, it waits for the end of the outermost.
-        serializer.reportMissingReferences();
+        // Named before its components are read, so that references to it resolve from here on.
+        entity->initialize(name, alias);
+        entity->setDeferring(true);
+        readEntity(*entity, element);
+        entity->setDeferring(keepDeferred);
+        if (element.name() == "entity" && !name.empty())
+            budget().entities.insert(name);
         return entity;
     } catch (const Error& error) {
         // What the file says: its author learns where, and the game without what the entity was for.
@@ -214,6 +211,57 @@ Ref<IEntity> TemplateManager::buildFromXML(const XmlNode& element, const std::st
     if (entity)
         entity->destroy();
     return nullptr;
+}
+
+TemplateManager::BuildBudget& TemplateManager::budget()
+{
+    if (const int build = Serializer::instance().outermostBuild(); _budget.build != build)
+        _budget = {.build = build};
+    return _budget;
+}
+
+bool TemplateManager::isWithinBudget(const XmlNode& element, const std::string& name)
+{
+    BuildBudget& budget = this->budget();
+    if (++budget.made <= maxEntitiesInABuild)
+        return true;
+    // Entities whose objectReferences each name two of the next make twice as many at each step: a few lines
+    // of a file would take all the memory there is.
+    Serializer& serializer = Serializer::instance();
+    serializer.noteLeftOut(name);
+    if (!budget.leftOut) {
+        budget.leftOut = std::make_shared<LeftOut>();
+        // What the build leaves out after this is known once it has ended.
+        serializer.sayOnceBuilt(
+            [place = _reading.empty() ? element : _reading.front(), leftOut = budget.leftOut] {
+                Serializer::instance().reportFault(
+                    place,
+                    fmt::format("its objectReferences, and theirs, would build more than {} entities: those "
+                                "past that are left out{}",
+                                maxEntitiesInABuild, leftOut->named()));
+            });
+    }
+    budget.leftOut->add(name);
+    return false;
+}
+
+void TemplateManager::LeftOut::add(const std::string& name)
+{
+    if (!name.empty() && all.insert(name).second && first.size() < namesSaid)
+        first.push_back(name);
+}
+
+std::string TemplateManager::LeftOut::named() const
+{
+    if (first.empty())
+        return {};
+    const std::size_t others = all.size() - first.size();
+    if (others > 0)
+        return fmt::format(", among them {} and {} more", fmt::join(first, ", "), others);
+    if (first.size() == 1)
+        return ", among them " + first.front();
+    return fmt::format(", among them {} and {}", fmt::join(first.begin(), first.end() - 1, ", "),
+                       first.back());
 }
 
 Ref<IEntity> TemplateManager::createEntity() const
@@ -295,6 +343,7 @@ std::optional<EntityList> TemplateManager::instantiateGroup(const std::string& n
         for (const auto& entity : build.entities)
             if (entity)
                 entity->destroy();
+        noteLeftOut(name);
     } catch (const std::exception& error) {
         Logger::error(this, "instantiateGroup", "Failed to instantiate group '{}' due to: {}", name,
                       error.what());
@@ -311,6 +360,8 @@ bool TemplateManager::buildGroup(const std::string& name, GroupBuild& build)
     const Ref<DVGroup> outerGroup = DVE::currentGroup();
     const ScopeExit restore([&] { DVE::setCurrentGroup(outerGroup.get()); });
     DVE::setCurrentGroup(groupNamed(name).get());
+    build.path.push_back(name);
+    const ScopeExit leave([&] { build.path.pop_back(); });
     // An entry may name what a later entry brings.
     const bool built = buildEntries(element, name, build);
     Serializer::instance().reportMissingReferences();
@@ -322,8 +373,9 @@ bool TemplateManager::buildEntries(const XmlNode& element, const std::string& na
     const auto building = Serializer::instance().building();
     for (const XmlNode& entry : element.children()) {
         if (entry.name() == "objectReference") {
-            build.entities.push_back(isKnownThing(entry) ? instantiateEntity(entry.attribute("name"))
-                                                         : nullptr);
+            build.entities.push_back(isKnownThing(entry) && !isBuiltAgain(entry)
+                                         ? instantiateEntity(entry.attribute("name"))
+                                         : nullptr);
         } else if (entry.name() != "groupReference") {
             Serializer::instance().reportFault(
                 entry,
@@ -339,14 +391,13 @@ bool TemplateManager::buildEntries(const XmlNode& element, const std::string& na
 bool TemplateManager::buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build)
 {
     const std::string name = entry.attribute("name");
-    if (!getXML(name, "group")) {
+    if (const std::string why = whyNotNested(name, build); !why.empty()) {
         // The whole group fails without it, and the game would show none of its entities.
-        Serializer::instance().reportFault(
-            entry, fmt::format("the group {} cannot be built: no group is named {}", parentName, name));
+        Serializer::instance().reportFault(entry,
+                                           fmt::format("the group {} cannot be built: {}", parentName, why));
         return false;
     }
-    if (!build.visited.insert(name).second)
-        throw Error(fmt::format("Cyclical group detected. {} has already been instantiated.", name));
+    build.visited.insert(name);
     try {
         return buildGroup(name, build);
     } catch (const std::exception& error) {
@@ -355,6 +406,47 @@ bool TemplateManager::buildNestedGroup(const XmlNode& entry, const std::string& 
                      parentName, error.what());
         return false;
     }
+}
+
+std::string TemplateManager::whyNotNested(const std::string& name, const GroupBuild& build) const
+{
+    if (!getXML(name, "group"))
+        return fmt::format("no group is named {}", name);
+    if (const auto first = std::ranges::find(build.path, name); first != build.path.end())
+        return fmt::format("the group {} brings itself ({} brings {})", name,
+                           fmt::join(first, build.path.end(), " brings "), name);
+    // Its entities would be built twice.
+    if (build.visited.contains(name))
+        return fmt::format("the group {} is brought twice", name);
+    return {};
+}
+
+void TemplateManager::noteLeftOut(const std::string& group) const
+{
+    std::set<std::string> seen{group};
+    for (std::vector<std::string> next{group}; !next.empty();) {
+        const XmlNode element = getXML(next.back(), "group");
+        next.pop_back();
+        for (const XmlNode& entry : element.children()) {
+            const std::string name = entry.attribute("name");
+            if (entry.name() == "groupReference" && seen.insert(name).second)
+                next.push_back(name);
+            else if (entry.name() == "objectReference" && getXML(name, "entity"))
+                Serializer::instance().noteLeftOut(name);
+        }
+    }
+}
+
+bool TemplateManager::isBuiltAgain(const XmlNode& entry)
+{
+    const std::string name = entry.attribute("name");
+    if (!getXML(name, "entity") || !budget().entities.contains(name))
+        return false;
+    Serializer::instance().reportFault(
+        entry, fmt::format("{0} is left out here: the entity {0} is built already, and a second of its name "
+                           "would stand in its place",
+                           name));
+    return true;
 }
 
 void TemplateManager::registerEntityCallback(const std::string& name, EntityFactory factory)

@@ -96,7 +96,32 @@ private:
     /// What one `instantiateGroup` has made and met so far.
     struct GroupBuild {
         EntityList entities;
+        /// Every group that it has been given through a groupReference.
         std::set<std::string> visited;
+        /// The groups being built, outermost first.
+        std::vector<std::string> path;
+    };
+
+    /// The entities of a name that a build leaves out.
+    struct LeftOut {
+        static constexpr std::size_t namesSaid = 10;
+        std::set<std::string> all;
+        /// The first `namesSaid` of them, in the order met.
+        std::vector<std::string> first;
+        void add(const std::string& name);
+        /// ", among them Box and User"; empty for none.
+        std::string named() const;
+    };
+
+    /// What the outermost build (of a level, a group or an entity) has made from XML so far.
+    struct BuildBudget {
+        /// The serializer's number of that build.
+        int build = 0;
+        int made = 0;
+        /// The names of the entity elements that it has built: each makes one entity.
+        std::set<std::string> entities;
+        /// What the bound keeps out of it, once reached.
+        std::shared_ptr<LeftOut> leftOut;
     };
 
     /// A copy, since a factory may change the registry. All empty when there is no such thing.
@@ -110,6 +135,16 @@ private:
 
     Ref<IEntity> buildFromXML(const XmlNode& element, const std::string& name, const Text& alias,
                               bool keepDeferred);
+    Ref<IEntity> buildEntity(const XmlNode& element, const std::string& name, const Text& alias,
+                             bool keepDeferred);
+    /// The present outermost build's.
+    BuildBudget& budget();
+    /// Whether the build may make one more entity, of that element. Once it may not, what it leaves out is
+    /// named at the outermost entity that reaches that far, and what refers to it is not reported missing.
+    bool isWithinBudget(const XmlNode& element, const std::string& name);
+    /// Whether a group's entry names an entity that the build has made already; a second would stand in
+    /// its place, and so it is a fault of the file.
+    bool isBuiltAgain(const XmlNode& entry);
     Ref<IEntity> createEntity() const;
     void readEntity(IEntity& entity, const XmlNode& element);
     /// The element's base templates, the most basic first. A template that is missing or built on itself
@@ -119,6 +154,11 @@ private:
     bool buildGroup(const std::string& name, GroupBuild& build);
     bool buildEntries(const XmlNode& element, const std::string& name, GroupBuild& build);
     bool buildNestedGroup(const XmlNode& entry, const std::string& parentName, GroupBuild& build);
+    /// Why the group's entry cannot be built into it, if it cannot.
+    std::string whyNotNested(const std::string& name, const GroupBuild& build) const;
+    /// Marks the entities that a group that could not be built names, and those of the groups that it
+    /// brings, as left out.
+    void noteLeftOut(const std::string& group) const;
 
     std::unordered_map<std::string, ThingReference> _things;
     std::set<std::string> _files;
@@ -126,9 +166,7 @@ private:
     /// The elements being read, outermost first: an `objectReference` builds its entity inside another's
     /// read.
     std::vector<XmlNode> _reading;
-    /// The entities that the outermost build has made from XML so far, and whether it made too many.
-    int _built = 0;
-    bool _builtTooMany = false;
+    BuildBudget _budget;
 };
 
 } // namespace dve
