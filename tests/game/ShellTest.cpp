@@ -433,6 +433,9 @@ INSTANTIATE_TEST_SUITE_P(
             "line 6, entity Score: the default animation is never played: the animation controller Animation "
             "has no animation Riding, only Ridin, Hurt"},
         LevelFault{
+            "</component><component name='World' type='com.dorvik.gpu2D.DisplayObjectSceneG2D'>"
+            "<sceneViewName>defaultSceneVie</sceneViewName>",
+            "line 6, entity Score: the scene World shows nothing: no scene view is named defaultSceneVie"},
         LevelFault{"<stoke type='int'>1</stoke>" + machineWith("B"),
                    "line 6, entity Score: the transition from A is never taken: the state machine M has no "
                    "state B, only A"},
