@@ -43,7 +43,9 @@ endif()
 
 find_program(MOLD mold)
 if(MOLD)
-    add_link_options(-fuse-ld=mold)
+    # Without a page of its own for each segment, mold may place the thread-local storage just below the writable
+    # segment and in none, and the loader then fails to make that page read-only.
+    add_link_options(-fuse-ld=mold -Wl,-z,separate-loadable-segments)
 endif()
 
 set(QUILLMOOR_COMMON_HEADERS

@@ -439,6 +439,17 @@ INSTANTIATE_TEST_SUITE_P(
             "<animations><idle><spriteSheet/></idle></animations>",
             "line 6, entity Score: the field spriteSheet is left out: it takes a component, which only "
             "componentName or componentReference names"},
+        // A key of the table misspelt leaves the default without its animation.
+        LevelFault{
+            "</component><component name='Animation' type='com.dorvik.rendering2D.AnimationController'>"
+            "<defaultAnimation>Riding</defaultAnimation><animations><Ridin><loop>true</loop></Ridin>"
+            "<Hurt><loop>false</loop></Hurt></animations>",
+            "line 6, entity Score: the default animation is never played: the animation controller Animation "
+            "has no animation Riding, only Ridin, Hurt"},
+        LevelFault{
+            "</component><component name='World' type='com.dorvik.gpu2D.DisplayObjectSceneG2D'>"
+            "<sceneViewName>defaultSceneVie</sceneViewName>",
+            "line 6, entity Score: the scene World shows nothing: no scene view is named defaultSceneVie"},
         LevelFault{"<stoke type='int'>1</stoke>" + machineWith("B"),
                    "line 6, entity Score: the transition from A is never taken: the state machine M has no "
                    "state B, only A"},

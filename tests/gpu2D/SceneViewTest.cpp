@@ -84,10 +84,12 @@ TEST_F(SceneViewTest, PassesTouchesOnAndSlowsDownForASoftwareDriver)
 
 TEST_F(SceneViewTest, ScenesWarnUntilTheyFindTheirViewAndThenStackInTheirOrder)
 {
-    const auto entity = build(R"(<entity>
-        <component type="DisplayObjectSceneG2D" name="World"><sceneViewName>SceneView_0</sceneViewName></component>
-        <component type="DisplayObjectSceneG2D" name="Overlay"><sceneViewName>SceneView_0</sceneViewName>
-            <sceneAlignment>BOTTOM_RIGHT</sceneAlignment></component></entity>)");
+    // A file's scenes must find their view when they are built; these are told of theirs in play.
+    const auto entity = build(R"(<entity><component type="DisplayObjectSceneG2D" name="World"/>
+        <component type="DisplayObjectSceneG2D" name="Overlay"><sceneAlignment>BOTTOM_RIGHT</sceneAlignment>
+            </component></entity>)");
+    for (const Text scene : {"@World.sceneViewName", "@Overlay.sceneViewName"})
+        set(entity, scene, "SceneView_0");
     auto& world = componentOf<IScene2D>(entity, "World");
     auto& overlay = componentOf<IScene2D>(entity, "Overlay");
     frame();

@@ -12,6 +12,8 @@ class AnimationControllerTest : public EngineTest {
 protected:
     AnimationControllerTest()
     {
+        // A file's default must be among the file's animations, and these are added here.
+        controller.defaultAnimation = "Riding";
         riding = animate("Riding", {30, 31, 32, 33}, 8);
         hurt = animate("Hurt", {7}, 30);
     }
@@ -42,7 +44,7 @@ protected:
     Ref<IEntity> entity = build(R"(<entity><component type="SpriteSheetComponent" name="Sheet"/>
         <component type="DataComponent" name="Shown"><index type="int">-1</index><sheet/><wish>Hurt</wish></component>
         <component type="AnimationController" name="Animations"><ignoreTimeScale>true</ignoreTimeScale>
-            <defaultAnimation>Riding</defaultAnimation><changeAnimationEvent>choose</changeAnimationEvent>
+            <changeAnimationEvent>choose</changeAnimationEvent>
             <currentFrameReference>@Shown.index</currentFrameReference>
             <spriteSheetReference>@Shown.sheet</spriteSheetReference></component></entity>)");
     AnimationController& controller = componentOf<AnimationController>(entity, "Animations");

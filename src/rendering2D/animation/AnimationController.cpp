@@ -4,6 +4,9 @@
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
+#include "engine/serialization/Serializer.h"
+
+#include <fmt/ranges.h>
 
 namespace dve {
 
@@ -163,9 +166,28 @@ void AnimationController::show(const AnimationControllerInfo& animation, int fra
     }
 }
 
+void AnimationController::fieldRead(Name field, const XmlNode& element)
+{
+    if (field == Name("defaultAnimation"))
+        _defaultAnimationPlace = element;
+}
+
+void AnimationController::checkDefaultAnimation() const
+{
+    if (!_defaultAnimationPlace || animationNamed(defaultAnimation))
+        return;
+    const std::vector<Name> names = animations ? animations->memberNames() : std::vector<Name>();
+    Serializer::instance().reportFault(
+        _defaultAnimationPlace,
+        fmt::format(
+            "the default animation is never played: the animation controller {} has no animation {}{}{}",
+            name(), defaultAnimation, names.empty() ? "" : ", only ", fmt::join(names, ", ")));
+}
+
 void AnimationController::onAdd()
 {
     AnimatedComponent::onAdd();
+    checkDefaultAnimation();
     if (!changeAnimationEvent.empty())
         owner()->eventDispatcher().addEventListener(changeAnimationEvent.toName(),
                                                     {this, &AnimationController::clearAnimation});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/components/AnimatedComponent.h"
+#include "engine/serialization/IFieldPlaces.h"
 #include "rendering2D/animation/AnimationControllerInfo.h"
 
 #include <unordered_set>
@@ -9,7 +10,7 @@ namespace dve {
 
 /// Plays named sprite-sheet animations, by writing the frame that is due and its sheet into the entity
 /// whenever they change. An animation runs until another is set, or the controller is told to choose again.
-class AnimationController : public AnimatedComponent {
+class AnimationController : public AnimatedComponent, public IFieldPlaces {
     DVE_CLASS(AnimationController)
 
 public:
@@ -20,6 +21,7 @@ public:
     void setAnimation(AnimationControllerInfo& animation);
 
     void onFrame(double deltaTime) override;
+    void fieldRead(Name field, const XmlNode& element) override;
 
     /// Where set, these three lead to the running animation's duration in ticks, to the name of the animation
     /// to choose, and to an animation's start in milliseconds.
@@ -54,7 +56,11 @@ private:
     int dueStep(const AnimationControllerInfo& animation);
     void show(const AnimationControllerInfo& animation, int frameIndex);
 
+    /// Says, as a fault of its file, a default animation that a file gave and the table lacks.
+    void checkDefaultAnimation() const;
+
     Ref<AnimationControllerInfo> _currentAnimation;
+    XmlNode _defaultAnimationPlace;
     /// Rules read the name in every tick, and this spares them the search.
     mutable Name _lastNameFound;
     /// In milliseconds.

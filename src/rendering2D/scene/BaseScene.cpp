@@ -3,6 +3,7 @@
 #include "engine/DVUtil.h"
 #include "engine/core/loop/LoopOrder.h"
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 
 #include <algorithm>
 
@@ -247,9 +248,21 @@ void BaseScene::updateTransform()
         placeRoot(*view);
 }
 
+void BaseScene::fieldRead(Name field, const XmlNode& element)
+{
+    if (field == Name("sceneViewName"))
+        _sceneViewNamePlace = element;
+}
+
 void BaseScene::onAdd()
 {
     AnimatedComponent::onAdd();
+    // The views of a level's files are made before its groups are built. The view is only looked for here:
+    // attaching to it now would stack the scenes by the order in which they are added.
+    if (_sceneViewNamePlace && !_sceneView && !_sceneViewName.empty() && !findView(_sceneViewName.str()))
+        Serializer::instance().reportFault(
+            _sceneViewNamePlace,
+            fmt::format("the scene {} shows nothing: no scene view is named {}", name(), _sceneViewName));
     _transformDirty = true;
     updateTransform();
 }
