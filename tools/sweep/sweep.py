@@ -103,30 +103,24 @@ class Row:
         return f"{self.cls.split('.')[-1]}.{self.field}"
 
 
-def text_edit(node, new):
-    old = f">{escape(node.text.strip())}</{node.tag}>"
-    wanted = f">{escape(new)}</{node.tag}>"
+def line_edit(line, old, wanted):
+    """An edit that replaces the first `old` on that line of the file by `wanted`."""
 
     def edit(lines):
-        index = node.line - 1
+        index = line - 1
         if old not in lines[index]:
-            raise LookupError(f"line {node.line} does not hold {old}")
+            raise LookupError(f"line {line} does not hold {old}")
         lines[index] = lines[index].replace(old, wanted, 1)
 
     return edit
+
+
+def text_edit(node, new):
+    return line_edit(node.line, f">{escape(node.text.strip())}</{node.tag}>", f">{escape(new)}</{node.tag}>")
 
 
 def attribute_edit(node, attribute, new):
-    old = f'{attribute}="{escape(node.attrs[attribute])}"'
-    wanted = f'{attribute}="{escape(new)}"'
-
-    def edit(lines):
-        index = node.line - 1
-        if old not in lines[index]:
-            raise LookupError(f"line {node.line} does not hold {old}")
-        lines[index] = lines[index].replace(old, wanted, 1)
-
-    return edit
+    return line_edit(node.line, f'{attribute}="{escape(node.attrs[attribute])}"', f'{attribute}="{escape(new)}"')
 
 
 def tag_edit(node, new):
