@@ -584,6 +584,16 @@ failing() {
     ((again)) || eval "$mend"
 }
 
+# failingBothWays SETUP BREAK MEND FAILURE: `failing` with the cause mended before the end, which then saves the
+# new best after the one FAILURE line, and with it kept, when the end names with FAILURE what the store lacks.
+failingBothWays() {
+    local again
+    for again in 1 0; do
+        failing "$again" "$1" "$2" "$3" "$( ((again)) && echo 700/700 || echo 100/None)" \
+            "$4$( ((again)) || printf '\n%s' "$4. $lostBoth")"
+    done
+}
+
 # The data folder is a small disk (64 KiB) that fills while the game runs: once room is made the end saves the new
 # best; while the disk stays full the end names what the store lacks. The same when the folder behind a link is
 # remounted read-only, and when it is made the owner's alone (555) for a game that another user runs.
@@ -593,21 +603,13 @@ if ! mount -t tmpfs -o size=64k tmpfs "$work/data" 2>/dev/null; then
 else
     mount -t tmpfs -o size=64k tmpfs "$work/small"
     readonly full="Cannot write $store: No space left on device"
-    for again in 1 0; do
-        failing "$again" "printf '%s\n' '{\"BestScore\": 100}' >\"\$store\"" \
-            "head -c 1M /dev/zero >\"\$work/data/filler\" 2>/dev/null" "rm \"\$work/data/filler\"" \
-            "$( ((again)) && echo 700/700 || echo 100/None)" \
-            "$full$( ((again)) || printf '\n%s' "$full. $lostBoth")"
-    done
+    failingBothWays "printf '%s\n' '{\"BestScore\": 100}' >\"\$store\"" \
+        "head -c 1M /dev/zero >\"\$work/data/filler\" 2>/dev/null" "rm \"\$work/data/filler\"" "$full"
     umount "$work/data"
     ln -s ../small/HighScores.json "$store"
     readonly readOnly="Cannot write $work/small/HighScores.json (through the link $store): The disk is read-only"
-    for again in 1 0; do
-        failing "$again" "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"" \
-            "mount -o remount,ro \"\$work/small\"" "mount -o remount,rw \"\$work/small\"" \
-            "$( ((again)) && echo 700/700 || echo 100/None)" \
-            "$readOnly$( ((again)) || printf '\n%s' "$readOnly. $lostBoth")"
-    done
+    failingBothWays "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"" \
+        "mount -o remount,ro \"\$work/small\"" "mount -o remount,rw \"\$work/small\"" "$readOnly"
     umount "$work/small"
     chmod 711 "$work" && chown nobody "$work/data" "$work/small"
     as=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
@@ -615,13 +617,9 @@ else
         echo "Skipped the folder that its owner made 555: here the game cannot run as nobody."
     else
         readonly denied="Cannot write $work/small/HighScores.json (through the link $store): Permission denied"
-        for again in 1 0; do
-            failing "$again" \
-                "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"; chown nobody \"\$work/small/HighScores.json\"" \
-                "chmod 555 \"\$work/small\"" "chmod 755 \"\$work/small\"" \
-                "$( ((again)) && echo 700/700 || echo 100/None)" \
-                "$denied$( ((again)) || printf '\n%s' "$denied. $lostBoth")"
-        done
+        failingBothWays \
+            "printf '%s\n' '{\"BestScore\": 100}' >\"\$work/small/HighScores.json\"; chown nobody \"\$work/small/HighScores.json\"" \
+            "chmod 555 \"\$work/small\"" "chmod 755 \"\$work/small\"" "$denied"
     fi
     as=()
     chmod 700 "$work"

@@ -351,14 +351,7 @@ EOF
 
 # A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says
 # nothing, and the path reads the thrown snowball while it flies.
-cat >"$work/throw.drive" <<'EOF'
-eval game = Entity.GlobalGameState.GameStateMachine
-until 300 game.currentState == "GAME_STARTED"
-touch 0 down 1000 540
-ticks 3
-touch 0 up 1000 540
-until 300 game.currentState == "GAME_RUNNING"
-ticks 10
+cat "$(dirname "$0")/startRun.drive" - >"$work/throw.drive" <<'EOF'
 touch 0 down 1788 920
 ticks 4
 touch 0 up 1788 920

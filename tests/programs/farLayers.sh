@@ -34,14 +34,7 @@ scene=$(grep -o -m1 'entity name="Scene_[^"]*"' "$changed" | cut -d'"' -f2)
 
 # Presses Play, moves the label in play, draws the frame, and loses the game. It prints the overlay's layers
 # before and after the move.
-cat >"$work/play.drive" <<EOF
-eval game = Entity.GlobalGameState.GameStateMachine
-until 300 game.currentState == "GAME_STARTED"
-touch 0 down 1000 540
-ticks 3
-touch 0 up 1000 540
-until 300 game.currentState == "GAME_RUNNING"
-ticks 10
+cat "$(dirname "$0")/startRun.drive" - >"$work/play.drive" <<EOF
 get #$scene.Scene1.layerCount
 set #ScoreLabel.Renderer.layerIndex 3000000
 ticks 2
