@@ -116,7 +116,7 @@ void LogicMapComponent::onAdd()
     TickedComponent::onAdd();
     adoptActions();
     Serializer::instance().checkPath(*owner(), stateMachineReference,
-                                     "the logic map follows no state machine", PathUse::InPlay);
+                                     Name("the logic map follows no state machine"), PathUse::InPlay);
     findMachine();
 }
 

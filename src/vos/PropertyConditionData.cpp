@@ -57,9 +57,10 @@ void PropertyConditionData::setOwner(IEntity* owner)
         return;
     Serializer& serializer = Serializer::instance();
     if (inputType == PROPERTY_TYPE)
-        serializer.checkPath(*owner, toProperty, "the condition tests nothing", PathUse::InPlay);
+        serializer.checkPath(*owner, toProperty, Name("the condition tests nothing"), PathUse::InPlay);
     if (valueProperty && !isLiteral(valueProperty->property()))
-        serializer.checkPath(*owner, valueProperty, "the condition compares with nothing", PathUse::InPlay);
+        serializer.checkPath(*owner, valueProperty, Name("the condition compares with nothing"),
+                             PathUse::InPlay);
 }
 
 bool PropertyConditionData::evaluate()

@@ -9,7 +9,8 @@ void PropertyTransition::describe(ClassBuilder<PropertyTransition>& type)
     type.named("com.dorvik.components.stateMachine.PropertyTransition")
         .extends<Transition>()
         .field("property", &PropertyTransition::property)
-        .property("value", &PropertyTransition::value, &PropertyTransition::setValue);
+        .property("value", &PropertyTransition::value, &PropertyTransition::setValue)
+        .keepsPlace(&PropertyTransition::_valuePlace);
 }
 
 bool PropertyTransition::evaluate(IMachine* machine)
@@ -34,13 +35,6 @@ void PropertyTransition::check(IEntity& entity, const StateTable& machine, const
                                                                   never, path->property(), value.text()));
     };
     Serializer::instance().checkPath(entity, property, never, PathUse::Compared, checkValue);
-}
-
-void PropertyTransition::fieldRead(Name field, const XmlNode& element)
-{
-    Transition::fieldRead(field, element);
-    if (field == Name("value"))
-        _valuePlace = element;
 }
 
 } // namespace dve

@@ -19,7 +19,6 @@ public:
     /// Also a property that leads nowhere, or one known to hold numbers when no number's text form is the
     /// value, which the transition can never find equal to its value.
     void check(IEntity& entity, const StateTable& machine, const Text& machineName, Name from) const override;
-    void fieldRead(Name field, const XmlNode& element) override;
 
     Ref<PropertyReference> property;
 

@@ -64,12 +64,6 @@ void StateTable::checkStates(IEntity& entity, const Text& machineName) const
     }
 }
 
-void StateTable::fieldRead(Name field, const XmlNode& element)
-{
-    if (field == Name("defaultState"))
-        _defaultPlace = element;
-}
-
 bool StateTable::holds(Name name, const Ref<IState>& state) const
 {
     const Value* stored = find(name);

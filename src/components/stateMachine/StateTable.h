@@ -1,7 +1,7 @@
 #pragma once
 
 #include "components/stateMachine/IState.h"
-#include "engine/serialization/IFieldPlaces.h"
+#include "foundation/markup/XmlNode.h"
 #include "foundation/reflection/Reflection.h"
 
 namespace dve {
@@ -9,7 +9,7 @@ namespace dve {
 class IEntity;
 
 /// States by name, and the one to start in: a machine's own, or a description that machines share.
-class StateTable : public IFieldPlaces {
+class StateTable {
 public:
     void addState(Name name, const Ref<IState>& state);
     IState* getState(Name name) const;
@@ -23,7 +23,6 @@ public:
     /// transitions that a file gave and that can never be taken. The entity is the one whose properties they
     /// read.
     void checkStates(IEntity& entity, const Text& machineName) const;
-    void fieldRead(Name field, const XmlNode& element) override;
 
     Text defaultState;
     Ref<Dictionary> states = makeRef<Dictionary>();
@@ -33,6 +32,7 @@ protected:
     static void describeTable(ClassBuilder<T>& type)
     {
         type.field("defaultState", &T::defaultState)
+            .keepsPlace(&StateTable::_defaultPlace)
             .field("states", &T::states)
             .typeHint("com.dorvik.components.stateMachine.BasicState");
     }

@@ -9,7 +9,8 @@ void Transition::describe(ClassBuilder<Transition>& type)
     type.named("com.dorvik.components.stateMachine.Transition")
         .implements<ITransition>()
         .constructor([](Text target) { return makeRef<Transition>(std::move(target)); }, {nullptr})
-        .property("targetState", &Transition::targetState, &Transition::setTargetState);
+        .property("targetState", &Transition::targetState, &Transition::setTargetState)
+        .keepsPlace(&Transition::_targetPlace);
 }
 
 void Transition::check(IEntity& /*entity*/, const StateTable& machine, const Text& machineName,
@@ -20,12 +21,6 @@ void Transition::check(IEntity& /*entity*/, const StateTable& machine, const Tex
     Serializer::instance().reportFault(_targetPlace,
                                        fmt::format("the transition from {} is never taken: {}", from,
                                                    machine.lacksState(machineName, _targetState)));
-}
-
-void Transition::fieldRead(Name field, const XmlNode& element)
-{
-    if (field == Name("targetState"))
-        _targetPlace = element;
 }
 
 } // namespace dve

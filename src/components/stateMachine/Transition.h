@@ -3,14 +3,14 @@
 #include "components/stateMachine/IMachine.h"
 #include "components/stateMachine/ITransition.h"
 #include "components/stateMachine/StateTable.h"
-#include "engine/serialization/IFieldPlaces.h"
+#include "foundation/markup/XmlNode.h"
 
 namespace dve {
 
 class IEntity;
 
 /// A transition that is always open, and the base of those that are not.
-class Transition : public Object, public ITransition, public IFieldPlaces {
+class Transition : public Object, public ITransition {
     DVE_CLASS(Transition)
 
 public:
@@ -23,7 +23,6 @@ public:
     /// Says, as a fault of its file, what keeps a transition that a file gave from ever being taken: a target
     /// that the machine's states lack. `from` names the state that it leads out of.
     virtual void check(IEntity& entity, const StateTable& machine, const Text& machineName, Name from) const;
-    void fieldRead(Name field, const XmlNode& element) override;
 
 private:
     Text _targetState;

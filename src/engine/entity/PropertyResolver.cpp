@@ -198,7 +198,14 @@ std::string PropertyResolver::fault(PathUse use) const
     const bool compared = use == PathUse::Compared;
     const std::vector<Name>& parts = _reference._parts;
     Value current;
-    std::string reached;
+    // What the walk has come to is said only in a fault, and so only made into a text for one.
+    std::size_t lastStep = parts.size();
+    const auto reached = [&] {
+        if (lastStep < parts.size())
+            return fmt::format("the member {}", parts[lastStep]);
+        return _reference._mark == '@' ? fmt::format("the component {}", part(0))
+                                       : fmt::format("the component {} of {}", part(1), part(0));
+    };
     switch (_reference._mark) {
     case '@':
         current = _entity.lookupComponentByName(part(0));
@@ -206,7 +213,6 @@ std::string PropertyResolver::fault(PathUse use) const
             return !compared || isLeftOut(_entity.name().toName(), part(0))
                        ? ""
                        : fmt::format("its entity has no component {}", part(0));
-        reached = fmt::format("the component {}", part(0));
         break;
     case '#': {
         IDVObject* object = DVE::lookup(part(0));
@@ -225,7 +231,6 @@ std::string PropertyResolver::fault(PathUse use) const
             return !compared || isLeftOut(part(0), part(1))
                        ? ""
                        : fmt::format("{} has no component {}", part(0), part(1));
-        reached = fmt::format("the component {} of {}", part(1), part(0));
         break;
     }
     case '!':
@@ -244,13 +249,13 @@ std::string PropertyResolver::fault(PathUse use) const
         const Value next = stepInto(current, parts[index]);
         if (next.isNone())
             return compared || lacks(current, parts[index])
-                       ? fmt::format("{} has no member {}", reached, parts[index])
+                       ? fmt::format("{} has no member {}", reached(), parts[index])
                        : "";
         current = next;
-        reached = fmt::format("the member {}", parts[index]);
+        lastStep = index;
     }
     if (firstMember() < parts.size() && lacks(current, parts.back()))
-        return fmt::format("{} has no member {}", reached, parts.back());
+        return fmt::format("{} has no member {}", reached(), parts.back());
     return {};
 }
 

@@ -113,7 +113,10 @@ void Serializer::reportMissingReferences()
         say();
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
-    for (const PathCheck& check : std::exchange(_pathChecks, {})) {
+    // A check may add others; the list keeps its room for the checks of the next spawn.
+    std::vector<PathCheck> checks;
+    checks.swap(_pathChecks);
+    for (const PathCheck& check : checks) {
         const Ref<IEntity> from = check.from.lock();
         if (!from || from->destroyed())
             continue;
@@ -125,9 +128,12 @@ void Serializer::reportMissingReferences()
             check.thenCheck(*from);
         }
     }
+    checks.clear();
+    if (_pathChecks.empty())
+        _pathChecks.swap(checks);
 }
 
-void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what, PathUse use,
+void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, Text what, PathUse use,
                            std::function<void(IEntity&)> thenCheck)
 {
     if (!path || !path->place())

@@ -81,7 +81,9 @@ public:
     /// as far as its use makes that sure. If not, it says `what` is wrong at the place where the path is
     /// written. Nothing is said for a path that a file did not give, nor for one to what is left out.
     /// `thenCheck`, if given, is called at the same time for a path that has no such fault, with its entity.
-    void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what,
+    /// Each setter, call and condition of a spawned entity has its paths checked, and so a `what` that is
+    /// always the same text is best given as a `Name`, which costs no allocation.
+    void checkPath(IEntity& from, const Ref<PropertyReference>& path, Text what,
                    PathUse use = PathUse::Compared, std::function<void(IEntity&)> thenCheck = {});
     /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
@@ -125,7 +127,7 @@ private:
     struct PathCheck {
         Weak<IEntity> from;
         Ref<PropertyReference> path;
-        std::string what;
+        Text what;
         PathUse use;
         std::function<void(IEntity&)> thenCheck;
     };

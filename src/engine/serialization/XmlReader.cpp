@@ -5,11 +5,12 @@
 #include "engine/debug/Logger.h"
 #include "engine/entity/IEntityComponent.h"
 #include "engine/resource/ResourceManager.h"
-#include "engine/serialization/IFieldPlaces.h"
 #include "engine/serialization/ReferenceNote.h"
 #include "engine/serialization/TypeUtility.h"
 #include "foundation/Strings.h"
 #include "foundation/reflection/ClassRegistry.h"
+
+#include <algorithm>
 
 namespace dve {
 
@@ -90,10 +91,14 @@ const Annotation* oneOf(const FieldTarget& field)
 }
 
 /// A component lives on its entity, so a field that takes one is given it only by a reference: an instance
-/// made for the field alone would be on no entity.
-bool takesComponent(std::string_view typeName)
+/// made for the field alone would be on no entity. The field's declared type is known without looking its
+/// name up, and it is the type that most fields are read as.
+bool takesComponent(const FieldTarget& field, std::string_view typeName)
 {
-    const Class* type = TypeUtility::getClassDescription(typeName);
+    const Member* declaration = field.declaration();
+    const Class* type = declaration && declaration->type && declaration->type().name() == typeName
+                            ? &declaration->type()
+                            : TypeUtility::getClassDescription(typeName);
     return type && type->isA(classOf<IEntityComponent>());
 }
 
@@ -153,8 +158,8 @@ void XmlReader::readObject(Object& object, const XmlNode& element)
         const Member* declaration = field.declaration();
         readField(field, firstNonEmpty(child.attribute("type"),
                                        (declaration ? declaration->type() : Class::string()).name()));
-        if (auto* places = dynamic_cast<IFieldPlaces*>(&object))
-            places->fieldRead(field.name, child);
+        if (declared && declared->keepPlace)
+            declared->keepPlace(object, child);
     }
 }
 
@@ -193,7 +198,7 @@ void XmlReader::readField(const FieldTarget& field, std::string typeName)
             noteReference(field);
         else if (!fileName.empty())
             loadResource(field, fileName, TypeUtility::getClassFromName(typeName));
-        else if (takesComponent(typeName))
+        else if (takesComponent(field, typeName))
             _serializer.reportFieldFault(
                 field.owner.get(), element,
                 fmt::format("the field {} is left out: it takes a component, which only componentName or "
@@ -218,13 +223,18 @@ void XmlReader::readChoice(const FieldTarget& field, const Annotation& choices)
     const std::string text = field.element.text();
     if (text.empty())
         return;
-    std::vector<std::string_view> texts;
-    for (const auto& [key, choice] : choices.arguments)
-        texts.push_back(choice);
-    // A class is named in either form, and the list gives the dotted one.
-    if (std::ranges::find(texts, text) == texts.end() &&
-        std::ranges::find(texts, ClassRegistry::dottedForm(text)) == texts.end())
+    const auto isChoice = [&choices](std::string_view form) {
+        return std::ranges::any_of(choices.arguments,
+                                   [form](const auto& choice) { return choice.second == form; });
+    };
+    // A class is named in either form, and the list gives the dotted one. Most texts are found as they stand,
+    // and so the other form, and the list of what was refused, are only made when they are not.
+    if (!isChoice(text) && !isChoice(ClassRegistry::dottedForm(text))) {
+        std::vector<std::string_view> texts;
+        for (const auto& [key, choice] : choices.arguments)
+            texts.push_back(choice);
         throw RefusedText(field.element, "none of " + listOfTexts(texts));
+    }
     field.store(text);
 }
 

@@ -114,9 +114,16 @@ protected:
     void addInterface(const Class& implemented) { _class._interfaces.push_back(&implemented); }
     void setDynamic() { _class._dynamic = true; }
     void setConstructor(std::function<Value(Arguments)> construct);
-    void addMember(Member member) { _annotated = &_class._members.add(std::move(member)).annotations; }
+    void addMember(Member member)
+    {
+        _last = &_class._members.add(std::move(member));
+        _annotated = &_last->annotations;
+    }
+    /// The member described last; there must be one.
+    Member& lastMember() { return *_last; }
     void addStaticMember(Member member)
     {
+        _last = nullptr;
         _annotated = &_class._staticMembers.add(std::move(member)).annotations;
     }
     void annotate(std::string_view annotation, std::string_view key, std::string_view value);
@@ -124,6 +131,7 @@ protected:
 private:
     Class& _class;
     Annotations* _annotated = &_class._annotations;
+    Member* _last = nullptr;
 };
 
 } // namespace dve

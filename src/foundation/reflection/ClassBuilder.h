@@ -154,6 +154,18 @@ public:
         return *this;
     }
 
+    /// The member described last keeps, in `place`, the element that a file wrote it in, so that a fault that
+    /// shows only once its entity is whole can name where it lies.
+    template <class Owner>
+    ClassBuilder& keepsPlace(XmlNode Owner::*place)
+    {
+        static_assert(std::is_base_of_v<Owner, T>);
+        lastMember().keepPlace = [place](Object& object, const XmlNode& element) {
+            self(object).*place = element;
+        };
+        return *this;
+    }
+
     /// Hidden from the editor, and never written to XML.
     ClassBuilder& editorIgnore() { return editorData("ignore", "true"); }
 

@@ -9,6 +9,8 @@
 
 namespace dve {
 
+class XmlNode;
+
 /// Names a class without describing it yet, so that classes can mention each other.
 using ClassGetter = const Class& (*)();
 
@@ -52,6 +54,8 @@ struct Member {
 
     std::function<Value(Object&)> read;
     std::function<void(Object&, const Value&)> write;
+    /// Keeps the element that a file wrote the member in, or null where the object needs no such note.
+    std::function<void(Object&, const XmlNode&)> keepPlace;
 
     /// Calls a method, converting the arguments. A wrong number of them is an `ArgumentCountError`.
     std::function<Value(Object&, Arguments)> invoke;

@@ -29,6 +29,7 @@ void AnimationController::describe(ClassBuilder<AnimationController>& type)
         .field("currentAnimationStartTimeReference", &Self::currentAnimationStartTimeReference)
         .field("currentFrameReference", &Self::currentFrameReference)
         .field("defaultAnimation", &Self::defaultAnimation)
+        .keepsPlace(&Self::_defaultAnimationPlace)
         .field("spriteSheetReference", &Self::spriteSheetReference)
         .field("paused", &Self::paused)
         .field("changeAnimationEvent", &Self::changeAnimationEvent)
@@ -164,12 +165,6 @@ void AnimationController::show(const AnimationControllerInfo& animation, int fra
         if (spriteSheetReference)
             entity->setProperty(spriteSheetReference, animation.spriteSheet);
     }
-}
-
-void AnimationController::fieldRead(Name field, const XmlNode& element)
-{
-    if (field == Name("defaultAnimation"))
-        _defaultAnimationPlace = element;
 }
 
 void AnimationController::checkDefaultAnimation() const

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/components/AnimatedComponent.h"
-#include "engine/serialization/IFieldPlaces.h"
+#include "foundation/markup/XmlNode.h"
 #include "rendering2D/animation/AnimationControllerInfo.h"
 
 #include <unordered_set>
@@ -10,7 +10,7 @@ namespace dve {
 
 /// Plays named sprite-sheet animations, by writing the frame that is due and its sheet into the entity
 /// whenever they change. An animation runs until another is set, or the controller is told to choose again.
-class AnimationController : public AnimatedComponent, public IFieldPlaces {
+class AnimationController : public AnimatedComponent {
     DVE_CLASS(AnimationController)
 
 public:
@@ -21,7 +21,6 @@ public:
     void setAnimation(AnimationControllerInfo& animation);
 
     void onFrame(double deltaTime) override;
-    void fieldRead(Name field, const XmlNode& element) override;
 
     /// Where set, these three lead to the running animation's duration in ticks, to the name of the animation
     /// to choose, and to an animation's start in milliseconds.

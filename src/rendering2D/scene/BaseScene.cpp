@@ -26,6 +26,7 @@ void BaseScene::describe(ClassBuilder<BaseScene>& type)
         .property("sceneView", &Self::sceneView, &Self::setSceneView)
         .editorIgnore()
         .property("sceneViewName", &Self::sceneViewName, &Self::setSceneViewName)
+        .keepsPlace(&Self::_sceneViewNamePlace)
         .property("sceneViewBounds", &Self::sceneViewBounds)
         .property("trackLimitRectangle", &Self::_trackLimitRectangle, &Self::setTrackLimitRectangle)
         .property("rotation", &Self::rotation, &Self::setRotation)
@@ -246,12 +247,6 @@ void BaseScene::updateTransform()
     const IUITarget* view = sceneView();
     if (view && std::exchange(_transformDirty, false))
         placeRoot(*view);
-}
-
-void BaseScene::fieldRead(Name field, const XmlNode& element)
-{
-    if (field == Name("sceneViewName"))
-        _sceneViewNamePlace = element;
 }
 
 void BaseScene::onAdd()

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/serialization/IFieldPlaces.h"
+#include "foundation/markup/XmlNode.h"
 #include "rendering2D/renderers/DisplayObjectRenderer.h"
 
 #include <unordered_map>
@@ -9,7 +9,7 @@ namespace dve {
 
 /// What scenes do alike, whichever kind of tree they draw with: the view, the layers, the settings of the
 /// root and the frame step. It runs after the renderers, and also while the game is paused.
-class BaseScene : public AnimatedComponent, public virtual IScene2D, public IFieldPlaces {
+class BaseScene : public AnimatedComponent, public virtual IScene2D {
     DVE_CLASS(BaseScene)
 
 public:
@@ -63,7 +63,6 @@ public:
     void sortSpatials(SpatialList&) final {}
 
     void onFrame(double deltaTime) override;
-    void fieldRead(Name field, const XmlNode& element) override;
     /// Places the root, if there is a view and something has changed.
     void updateTransform();
 

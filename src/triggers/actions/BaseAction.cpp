@@ -24,10 +24,9 @@ void BaseAction::destroy()
     _destroyed = true;
 }
 
-void BaseAction::setOwner(ITriggerComponent* owner)
+void BaseAction::takeOwner(ITriggerComponent* owner)
 {
-    if (_owner.get() != owner)
-        _owner = owner;
+    _owner = owner;
 }
 
 Ref<IEntity> BaseAction::entity() const

@@ -22,7 +22,13 @@ public:
     void stop() override { _stopped = true; }
     void destroy() override;
 
-    void setOwner(ITriggerComponent* owner) override;
+    // Rules give their actions their owner again before each run, and so the test is inlined and the change
+    // is not.
+    void setOwner(ITriggerComponent* owner) override
+    {
+        if (_owner.get() != owner)
+            takeOwner(owner);
+    }
     ITriggerComponent* owner() const final { return _owner.get(); }
     const Text& label() const final { return _label; }
     void setLabel(Text label) final { _label = std::move(label); }
@@ -67,6 +73,8 @@ protected:
     static void stopChild(Ref<IAction> child);
 
 private:
+    void takeOwner(ITriggerComponent* owner);
+
     const ActionType& _type;
     Weak<ITriggerComponent> _owner;
     Text _label;

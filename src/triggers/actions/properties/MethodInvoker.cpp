@@ -34,7 +34,8 @@ void MethodInvoker::setOwner(ITriggerComponent* owner)
     BaseAction::setOwner(owner);
     if (const Ref<IEntity> target = _pathChecked ? nullptr : entity()) {
         _pathChecked = true;
-        Serializer::instance().checkPath(*target, methodReference, "the call calls nothing", PathUse::InPlay);
+        Serializer::instance().checkPath(*target, methodReference, Name("the call calls nothing"),
+                                         PathUse::InPlay);
     }
 }
 

@@ -12,6 +12,7 @@ void PropertySetter::describe(ClassBuilder<PropertySetter>& type)
         .field("property", &PropertySetter::property)
         .typeHint("com.dorvik.engine.entity.PropertyReference")
         .field("source", &PropertySetter::source)
+        .keepsPlace(&PropertySetter::_sourcePlace)
         .field("passReferences", &PropertySetter::passReferences)
         .field("propertyType", &PropertySetter::propertyType)
         .oneOf({PROPERTYTYPES_INT.str(), PROPERTYTYPES_NUMBER.str(), PROPERTYTYPES_UINT.str(),
@@ -34,16 +35,17 @@ Value PropertySetter::execute()
 void PropertySetter::setOwner(ITriggerComponent* owner)
 {
     BaseAction::setOwner(owner);
-    if (const Ref<IEntity> target = _pathChecked ? nullptr : entity()) {
-        _pathChecked = true;
-        Serializer::instance().checkPath(*target, property, "the setter sets nothing", PathUse::InPlay);
-    }
+    // A rule gives its actions their owner before each run: what is done once stays out of that call.
+    if (!_pathChecked)
+        checkTarget();
 }
 
-void PropertySetter::fieldRead(Name field, const XmlNode& element)
+void PropertySetter::checkTarget()
 {
-    if (field == Name("source"))
-        _sourcePlace = element;
+    if (const Ref<IEntity> target = entity()) {
+        _pathChecked = true;
+        Serializer::instance().checkPath(*target, property, Name("the setter sets nothing"), PathUse::InPlay);
+    }
 }
 
 void PropertySetter::destroy()

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "engine/serialization/IFieldPlaces.h"
+#include "foundation/markup/XmlNode.h"
 #include "triggers/actions/BaseAction.h"
 
 namespace dve {
 
 /// Writes a literal, another property's value or an expression's value to a property.
-class PropertySetter : public BaseAction, public IFieldPlaces {
+class PropertySetter : public BaseAction {
     DVE_CLASS(PropertySetter)
 
 public:
@@ -28,7 +28,6 @@ public:
     void destroy() override;
     /// The first owner that has an entity has the target path checked.
     void setOwner(ITriggerComponent* owner) override;
-    void fieldRead(Name field, const XmlNode& element) override;
 
     Ref<PropertyReference> property;
     /// A literal, a `PropertyReference` or an `ExpressionReference`.
@@ -43,6 +42,8 @@ private:
     Value converted(Value value) const;
     void write(IEntity& target, const Value& value) const;
     Value readBack(IEntity& target) const;
+    /// Has the target path checked once the setter has an owner with an entity.
+    void checkTarget();
 
     bool _pathChecked = false;
     XmlNode _sourcePlace;
