@@ -1,6 +1,6 @@
 #pragma once
 
-#include "triggers/actions/IAction.h"
+#include "triggers/actions/BaseAction.h"
 
 // Walks over lists of actions. They go by position and hold each action for its call, because an action may
 // change its own list, or empty it by destroying its entity. Entries that are no action are skipped.
@@ -8,6 +8,16 @@
 namespace dve {
 
 using ActionList = std::vector<Ref<IAction>>;
+
+/// The action that an item of a list holds, or null. Nearly every action is a `BaseAction`, as its class
+/// description says in a step or two; a cast to the interface would search the whole class tree, and a
+/// logic map looks up each action of its state so in every tick.
+inline IAction* actionIn(const Value& item)
+{
+    if (Object* object = item.object(); object && object->objectClass().isA(classOf<BaseAction>()))
+        return static_cast<BaseAction*>(object);
+    return item.as<IAction>();
+}
 
 template <class Step>
 void forEachAction(const ActionList& list, Step step)
@@ -22,7 +32,7 @@ void forEachAction(const Ref<Array> list, Step step)
 {
     for (std::size_t index = 0; list && index < list->items.size(); ++index) {
         const Value item = list->items[index];
-        if (auto* action = item.as<IAction>())
+        if (IAction* action = actionIn(item))
             step(*action);
     }
 }
