@@ -113,9 +113,9 @@ void Serializer::reportMissingReferences()
         say();
     for (const auto& note : std::vector(_deferredReferences))
         note->reportMissing();
-    // A check may add others; the list keeps its room for the checks of the next spawn.
-    std::vector<PathCheck> checks;
-    checks.swap(_pathChecks);
+    // A check may add others, which wait in the list. The list takes the room of the last one, which the
+    // checks of the next spawn then fill without an allocation.
+    std::vector<PathCheck> checks = std::exchange(_pathChecks, std::move(_spentPathChecks));
     for (const PathCheck& check : checks) {
         const Ref<IEntity> from = check.from.lock();
         if (!from || from->destroyed())
@@ -129,8 +129,7 @@ void Serializer::reportMissingReferences()
         }
     }
     checks.clear();
-    if (_pathChecks.empty())
-        _pathChecks.swap(checks);
+    _spentPathChecks = std::move(checks);
 }
 
 void Serializer::checkPath(IEntity& from, const Ref<PropertyReference>& path, Text what, PathUse use,

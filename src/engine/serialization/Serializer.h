@@ -132,6 +132,7 @@ private:
         std::function<void(IEntity&)> thenCheck;
     };
     std::vector<PathCheck> _pathChecks;
+    std::vector<PathCheck> _spentPathChecks;
     int _builds = 0;
     int _outermostBuilds = 0;
     std::vector<std::function<void()>> _onceBuilt;
