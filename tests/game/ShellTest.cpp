@@ -439,6 +439,10 @@ INSTANTIATE_TEST_SUITE_P(
             "<animations><idle><spriteSheet/></idle></animations>",
             "line 6, entity Score: the field spriteSheet is left out: it takes a component, which only "
             "componentName or componentReference names"},
+        // The same where the file names the component's class, and the field declares none.
+        LevelFault{"<friend type='com.dorvik.rendering2D.SimpleSpatialComponent'/>",
+                   "line 6, entity Score: the field friend is left out: it takes a component, which only "
+                   "componentName or componentReference names"},
         // A key of the table misspelt leaves the default without its animation.
         LevelFault{
             "</component><component name='Animation' type='com.dorvik.rendering2D.AnimationController'>"
