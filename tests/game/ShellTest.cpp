@@ -97,6 +97,18 @@ TEST_F(ShellTest, AViewSettingOfAClassThatDoesNotExistIsSkippedAndTheViewTakesTh
     EXPECT_THAT(takeReports(), testing::IsEmpty());
 }
 
+TEST_F(ShellTest, AViewSideThatTheLevelLeavesEmptyKeepsTheStagesAndOneLargerThanTheStageIsTaken)
+{
+    assets.serve(
+        "empty.dvelevel",
+        "<things><sceneView name='defaultSceneView'><width/><height>1000000</height></sceneView></things>");
+    start();
+    const Ref<SceneViewG2D> view = screen<GameScreen>("game").currentLevelScreen->gameView;
+    EXPECT_EQ(view->width(), stage.stageWidth());
+    EXPECT_EQ(view->height(), 1000000);
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
+}
+
 TEST_F(ShellTest, FilesOfTheirKindStartWithCommentsAttributesAndElementsOfTheirOwn)
 {
     assets.serve("levels/GlobalsDescriptor.xml",
@@ -180,6 +192,14 @@ const std::string fontText = "<font><info face='score'/><common lineHeight='44'/
 const std::string globals = "levels/GlobalsDescriptor.xml";
 const std::string levels = "levels/LevelsDescriptor.xml";
 const std::string unusable = "The file {}/";
+
+/// A level that holds only its view, of that width and height.
+std::string viewOf(const std::string& width, const std::string& height)
+{
+    return fmt::format("<things><sceneView name='defaultSceneView'><width>{}</width><height>{}</height>"
+                       "</sceneView></things>",
+                       width, height);
+}
 
 std::string notInALevel(const std::string& tag)
 {
@@ -266,6 +286,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "{}/" + levels + ", line 1, group Scene: " + notInALevel("objectReference") + "\n{}/" +
                            levels + ", line 1, template Box: " + notInALevel("component") + "\n" + unusable +
                            levels + " cannot be used: Its level 0 names no level file."},
+        // A view that shows nothing leaves nothing to play.
+        StartUpFailure{
+            "empty.dvelevel", viewOf("0", "360"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its width "
+            "holds '0', which is no finite number above 0"},
+        StartUpFailure{
+            "empty.dvelevel", viewOf("640", "-1"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its height "
+            "holds '-1', which is no finite number above 0"},
+        StartUpFailure{
+            "empty.dvelevel", viewOf("Infinity", "NaN"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its width "
+            "holds 'Infinity', which is no finite number above 0\n"
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its height "
+            "holds 'NaN', which is no finite number above 0"},
         StartUpFailure{
             "empty.dvelevel", globalsText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},
