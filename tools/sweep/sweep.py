@@ -246,7 +246,6 @@ KNOWN = [
     ("statefaults", lambda row, said: row.name() in ("Machine.defaultState", "Machine.states.KEY") or
      (row.name() == "PropertyTransition.value" and row.new == "NaN") or
      (row.name() == "PropertySetter.source" and row.kind == "state")),
-    ("buildfaults", lambda row, said: row.cls.endswith("CollisionShape") and "The collision shape has no area" in said),
 ]
 
 
