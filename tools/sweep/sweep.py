@@ -242,7 +242,6 @@ def rows_of(level):
 
 # Kinds of fault that are mended apart from the sweep: a row of one that fails is marked with its kind.
 KNOWN = [
-    ("layers", lambda row, said: "layerIndex" in row.field),
     ("statefaults", lambda row, said: row.name() in ("Machine.defaultState", "Machine.states.KEY") or
      (row.name() == "PropertyTransition.value" and row.new == "NaN") or
      (row.name() == "PropertySetter.source" and row.kind == "state")),
