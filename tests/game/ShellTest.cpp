@@ -370,13 +370,35 @@ std::string setter(const std::string& path)
            "</property><source>1</source></_></actionsList>";
 }
 
-/// A physics spatial whose one collision shape is a polygon of these vertices.
+/// A physics world of this scale.
+std::string world(const std::string& scale)
+{
+    return "</component><component name='World' type='com.dorvik.vesk.VeskManagerComponent'><scale>" + scale +
+           "</scale>";
+}
+
+/// A physics spatial whose one collision shape is of the kind ("Circle", "Polygon") and has these fields; in
+/// a world of the scale, if one is given.
+std::string shape(const std::string& kind, const std::string& fields, const std::string& scale = {})
+{
+    return (scale.empty() ? "" : world(scale)) +
+           "</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'><collisionShapes>"
+           "<_ type='com.dorvik.vesk." +
+           kind + "CollisionShape'>" + fields + "</_></collisionShapes>" +
+           (scale.empty() ? "" : "<spatialManager componentName='World'/>");
+}
+
 std::string polygon(const std::string& vertices)
 {
-    return "</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'><collisionShapes>"
-           "<_ type='com.dorvik.vesk.PolygonCollisionShape'><vertices>" +
-           vertices + "</vertices></_></collisionShapes>";
+    return shape("Polygon", "<vertices>" + vertices + "</vertices>");
 }
+
+const std::string circleNeeds = "A collision circle needs a finite centre, and a radius that its shapeScale "
+                                "leaves at 0.00001 world units or more.";
+const std::string scaleRange =
+    "The scale must be from 0.001 to 100000 pixels to a world unit: the world holds "
+    "nothing past 1000000000 units, nor finer than 0.00001, and a level needs a "
+    "million pixels held and one told apart.";
 
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
 class LevelFaultTest : public ShellTest, public testing::WithParamInterface<LevelFault> {};
@@ -584,6 +606,38 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 6, entity Score: the field vertices is left out: it cannot be set to "
                    "'(x=0, y=0),(x=1, y=1),(x=2, y=2)': "
                    "A collision polygon needs three corners or more that enclose an area."},
+        // A shape of no area would meet nothing, and a world past its scale's bounds holds no level.
+        LevelFault{shape("Circle", "<radius>0</radius>"),
+                   "line 6, entity Score: the field radius is left out: it cannot be set to '0': " +
+                       circleNeeds},
+        LevelFault{
+            shape("Circle",
+                  "<position><x>NaN</x><y>0</y></position><shapeScale><x>1</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field position is left out: it cannot be set to '(x=NaN, y=0)': " +
+                circleNeeds},
+        LevelFault{
+            shape("Circle", "<shapeScale><x>-1</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field shapeScale is left out: it cannot be set to '(x=-1, y=1)': " +
+                circleNeeds},
+        LevelFault{
+            shape("Polygon", "<vertices><_><x>0</x><y>0</y></_><_><x>1</x><y>0</y></_><_><x>0</x><y>1</y>"
+                             "</_></vertices><shapeScale><x>NaN</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field shapeScale is left out: it cannot be set to '(x=NaN, y=1)': "
+            "A collision polygon needs three corners or more that enclose an area."},
+        LevelFault{
+            shape("Circle", "<radius>0.5</radius>", "100000"),
+            "line 6, entity Score: the collision shape is left out: it has no area in a world of scale "
+            "100000. " +
+                circleNeeds},
+        LevelFault{world("0"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to '0': " +
+                       scaleRange},
+        LevelFault{world("1000000"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to '1000000': " +
+                       scaleRange},
+        LevelFault{world("NaN"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to 'NaN': " +
+                       scaleRange},
         // What the class of a component does not have, play cannot add.
         LevelFault{
             spatialAnd(setter("@Spatial.xx")),

@@ -318,15 +318,24 @@ componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="S
 <objectReference name="GlobalGameState" />|<groupReference name="SceneEntities" /><objectReference name="GlobalGameState" />|group SceneEntities: the group SceneEntities cannot be built: the group SceneEntities brings itself (SceneEntities brings SceneEntities)
 <component name="ShowOrHide" type="com.orvane.dve.triggers.RulesComponent">|<component type="com.orvane.dve.triggers.RulesComponent" name="SetPosition">|entity FrontBG: the component SetPosition is left out: the entity has a component of that name already
 <objectReference name="FrontBG" />|<objectReference name="FrontBG" /><objectReference name="FrontBG" />|group SceneEntities: FrontBG is left out here: the entity FrontBG is built already, and a second of its name would stand in its place
+<scale>1</scale>|<scale>1000000000</scale>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the field scale is left out: it cannot be set to '1000000000': The scale must be from 0.001 to 100000 pixels to a world unit: the world holds nothing past 1000000000 units, nor finer than 0.00001, and a level needs a million pixels held and one told apart.
+<radius>47.67598976424087</radius>|<radius>0</radius>|entity EggRed: the field radius is left out: it cannot be set to '0': A collision circle needs a finite centre, and a radius that its shapeScale leaves at 0.00001 world units or more.
 <_ type="int">0</_>|<_-1 type="int">0</_-1>|entity BirdBlack: the item _-1 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
 <_ type="int">0</_>|<_99999999999999999999 type="int">0</_99999999999999999999>|entity BirdBlack: the item _99999999999999999999 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
 EOF
-# What one line cannot change: the first collision polygon cut to its first vertex, and an entity Fan after the group's
-# first whose objectReferences fan out past the bound of a build, which leaves out all that follows it; what refers to
-# that, as the first entity's paths do, is not named as well. Each edit gives the line of the fault.
+# What one line cannot change: the first collision polygon cut to its first vertex or flattened by its scale, and an
+# entity Fan after the group's first whose objectReferences fan out past the bound of a build, which leaves out all
+# that follows it; what refers to that, as the first entity's paths do, is not named as well. Each edit gives the line
+# of the fault.
 cut_polygon() {
     perl -0pi -e 's#(<vertices>\s*<_ type="Point">.*?</_>).*?(\s*</vertices>)#$1$2#s' "$level"
     grep -n -m 1 '<vertices>' "$level" | cut -d : -f 1
+}
+flatten_polygon() {
+    local line
+    line=$(grep -n -m 1 '<shapeScale>' "$level" | cut -d : -f 1)
+    sed -i "$((line + 1))s#<x>1</x>#<x>0</x>#" "$level"
+    echo "$line"
 }
 add_fan() {
     local step refs fan='<entity name="Fan"><component name="D" type="com.dorvik.engine.components.DataComponent">'
@@ -348,6 +357,7 @@ while IFS='|' read -r edit said; do
     done
 done <<'EOF'
 cut_polygon|entity BirdRed: the field vertices is left out: it cannot be set to '(x=-20, y=15)': A collision polygon needs three corners or more that enclose an area.
+flatten_polygon|entity BirdRed: the field shapeScale is left out: it cannot be set to '(x=0, y=1)': A collision polygon needs three corners or more that enclose an area.
 add_fan|entity Fan: its objectReferences, and theirs, would build more than 100000 entities: those past that are left out, among them BGSKY, BGMountains, BGSlope,
 EOF
 

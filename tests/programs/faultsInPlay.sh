@@ -60,8 +60,8 @@ EOF
 }
 
 # Each row: the screen, the edit of the level, what to play before the game is lost, and then what must be said after
-# "FILE, line ", one field for each place that writes the fault. The bird's clamp holds at 1280x720 only. A setter that
-# failed and went on would leave a null behind, which the write would refuse.
+# "FILE, line ", one field for each place that writes the fault. The bird's clamp holds, and its shape is scaled down,
+# at 1280x720 only. A setter that failed and went on would leave a null behind, which the write would refuse.
 while IFS='|' read -r screen edit before places; do
     IFS='|' read -r -a said <<<"$places"
     for dev in "" --dev; do
@@ -89,6 +89,7 @@ done <<'EOF'
 1920x1080|368s#Properties.score#Properties.scor#||368, entity GlobalGameState: nothing is set: the path #ScoreTxt.Properties.scor leads nowhere, as the component Properties has no member scor
 1920x1080|335s,@Music.pause,#StokeTxt.Properties.stoke,||335, entity GlobalGameState: nothing is called: the path #StokeTxt.Properties.stoke leads to no method
 1280x720|9421s#Self.Spatial.y#Self.Nope.y#||9421, entity BirdRed: Run-time error in "clampToRange( Self.Nope.y , 195,  Game.Screen.height -65)": Cannot access property y of undefined.
+1280x720|9010s#0.55#0#||9009, entity BirdRed: the setter sets nothing: Scaled by (x=0, y=0.55), a collision shape has no area. A collision polygon needs three corners or more that enclose an area.
 1920x1080|8803s#Dead#Daed#||8803, entity BirdRed: the setter sets nothing: the state machine BirdState has no state Daed, only Riding, Dead, RidingReset, Hurt
 1920x1080|28694s#Self.Properties.speed#Self.Nope.speed#||28694, template ThrowSnowBall: Run-time error in "setPoint( Self.Nope.speed , 0)": Cannot access property speed of undefined.
 1920x1080|2872s#PropertyReference#ExpressionReference#;2873s#<toProperty>@BasicSpatial.x</toProperty>#<toExpProperty>Self.Nope.x</toExpProperty>#||2873, entity FrontBG: Run-time error in "Self.Nope.x": Cannot access property x of undefined.

@@ -242,11 +242,9 @@ def rows_of(level):
 
 # Kinds of fault that are mended apart from the sweep: a row of one that fails is marked with its kind.
 KNOWN = [
-    ("layers", lambda row, said: "layerIndex" in row.field),
     ("statefaults", lambda row, said: row.name() in ("Machine.defaultState", "Machine.states.KEY") or
      (row.name() == "PropertyTransition.value" and row.new == "NaN") or
      (row.name() == "PropertySetter.source" and row.kind == "state")),
-    ("buildfaults", lambda row, said: row.cls.endswith("CollisionShape") and "The collision shape has no area" in said),
 ]
 
 
