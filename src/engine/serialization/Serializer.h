@@ -85,6 +85,9 @@ public:
                    PathUse use = PathUse::Compared, std::function<void(IEntity&)> thenCheck = {});
     /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
+    /// The element of the field whose value is being read and stored, if any: a file that is asked for
+    /// meanwhile, by the reader or by the field's setter, is named there.
+    const XmlNode& fieldBeingRead() const { return _fieldBeingRead; }
 
     /// "(<things> --> <entity name="Bird"> --> <component>)"
     static std::string reportXMLPath(const XmlNode& element);
@@ -118,6 +121,7 @@ private:
     Weak<IEntity> _currentEntity;
     std::vector<Ref<ReferenceNote>> _deferredReferences;
     std::multimap<std::string, Ref<Object>> _pendingResources;
+    XmlNode _fieldBeingRead;
     /// The objects being written, outermost first.
     std::vector<const Object*> _writing;
     void say(const XmlNode& place, std::string_view what);
