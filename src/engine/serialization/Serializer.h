@@ -83,7 +83,8 @@ public:
     /// `thenCheck`, if given, is called at the same time for a path that has no such fault, with its entity.
     void checkPath(IEntity& from, const Ref<PropertyReference>& path, std::string what,
                    PathUse use = PathUse::Compared, std::function<void(IEntity&)> thenCheck = {});
-    /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
+    /// Drops the notes of the fields that wait for this file. What is wrong with a file is said by its
+    /// resource, where the first field names it.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
     /// The element of the field whose value is being read and stored, if any: a file that is asked for
     /// meanwhile, by the reader or by the field's setter, is named there.
