@@ -270,7 +270,8 @@ EOF
 
 # What a modder breaks in the level, where it is first written, is named once, in both builds, by the file's whole
 # path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
-# naming the file.
+# naming the file. So does a file that the level names and cannot have, of each kind, with what is wrong with it: in
+# the rows, ASSETS stands for the folder where it was looked for, which holds an empty Empty.json as well.
 level=$work/assets/levels/level0.dvelevel
 # ends_naming_once FAULT EDIT [--dev]: the game, with the level that EDIT describes, named FAULT, only it, and ended.
 ends_naming_once() {
@@ -283,9 +284,10 @@ ends_naming_once() {
 }
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
-        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets" && : >"$work/assets/Empty.json"
         sed -i "0,\#$from#s##$to#" "$level"
-        ends_naming_once "$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said" "$to" $dev
+        ends_naming_once "$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), ${said//ASSETS/$work/assets}" \
+            "$to" $dev
     done
 done <<'EOF'
 setPoint( 315, 35 )|setPoint( 315, 35 +* 2 )|entity ScoreLabel: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): unexpected token
@@ -298,6 +300,16 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the transition from GAME_RUNNING is never taken: the state machine GameStateMachine has no state GAME_OVR, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
 StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
 StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity or template is named NoSuchThing
+<fileName>SkySM.png|<fileName>SkySM.pn|entity BGSKY: the file SkySM.pn cannot be loaded: Cannot read ASSETS/SkySM.pn: No such file or directory
+<fileName>FrontPage.png|<fileName>FrontPage.pn|entity FrontBG: the file FrontPage.pn cannot be loaded: Cannot read ASSETS/FrontPage.pn: No such file or directory
+<fileName>Tips.png|<fileName>levels|entity TipsPage: the file levels cannot be loaded: Cannot read ASSETS/levels: Not a regular file
+<fileName>Hows.png|<fileName>TheGnar.mp3|entity HowToScreen: the file TheGnar.mp3 cannot be loaded: Cannot decode ASSETS/TheGnar.mp3: The file is not a PNG, JPEG or GIF image.
+filename="ATLAS_ONE.png"|filename="ATLAS_ONE.pn"|entity SnowBallCountGraphic: the file ATLAS_ONE.pn cannot be loaded: Cannot read ASSETS/ATLAS_ONE.pn: No such file or directory
+filename="ATLAS_ONE.json"|filename="Empty.json"|entity SnowBallCountGraphic: the file Empty.json cannot be loaded: The file ASSETS/Empty.json is empty.
+filename="BeatUp.fnt"|filename="BeatUp.fn"|entity TopScoreLabel: the file BeatUp.fn cannot be loaded: Cannot read ASSETS/BeatUp.fn: No such file or directory
+filename="BeatUp.png"|filename="SnowFlake.mp3"|entity TopScoreLabel: the file SnowFlake.mp3 cannot be loaded: Cannot decode ASSETS/SnowFlake.mp3: The file is not a PNG, JPEG or GIF image.
+filename="TheGnar.mp3"|filename="TheGnar.mp"|entity GlobalGameState: the file TheGnar.mp cannot be loaded: Cannot read ASSETS/TheGnar.mp: No such file or directory
+filename="HooRaaay.mp3"|filename="Tips.png"|entity ShoutOut: the file Tips.png cannot be loaded: Cannot decode ASSETS/Tips.png: Malformed MP3 data
 StokeTxt.Properties.stoke</property>|ThrowSnowBal.Spatial.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBal.Spatial.x leads nowhere, as no entity or template is named ThrowSnowBal
 StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBall.Nope.x leads nowhere, as what the template ThrowSnowBall spawns has no component Nope
 <value>0</value>|<value>zero</value>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stoke leads to a number, and no number reads zero

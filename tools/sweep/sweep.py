@@ -161,11 +161,20 @@ def rows_of(level):
                 return other.attrs.get("type", "?")
         return "?"
 
+    def naming_attributes(cls, path, child):
+        for attribute, what in ATTRIBUTES.items():
+            if attribute in child.attrs:
+                value = child.attrs[attribute]
+                add(cls, f"{path}@{attribute}", child, what,
+                    [(value, misspelt(value), attribute_edit(child, attribute, misspelt(value)))])
+
     def walk(node, cls, field):
         for child in node.children:
             tag = "_" if re.fullmatch(r"_\d*", child.tag) else child.tag
             kind_of_type = child.attrs.get("type")
             if kind_of_type and kind_of_type not in PLAIN_TYPES and "." in kind_of_type:
+                # A resource is a typed element too, whose attribute names its file.
+                naming_attributes(cls, f"{field}.{tag}" if field else tag, child)
                 # A dictionary's key that names a state or an animation.
                 if kind_of_type.endswith(("BasicState", "AnimationControllerInfo")) and tag != "_":
                     what = "state" if kind_of_type.endswith("BasicState") else "animation"
@@ -178,11 +187,7 @@ def rows_of(level):
                 add(cls, "logicMap.KEY", child, "state",
                     [(child.tag, misspelt(child.tag), tag_edit(child, misspelt(child.tag)))])
                 path = f"{field}.STATE" if field else "STATE"
-            for attribute, what in ATTRIBUTES.items():
-                if attribute in child.attrs:
-                    value = child.attrs[attribute]
-                    add(cls, f"{path}@{attribute}", child, what,
-                        [(value, misspelt(value), attribute_edit(child, attribute, misspelt(value)))])
+            naming_attributes(cls, path, child)
             if child.children:
                 walk(child, cls, path)
                 continue
