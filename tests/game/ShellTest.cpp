@@ -255,9 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
             "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
             "</levels>",
             "it cannot use {}/" + levels,
-            unusable + levels +
-                " cannot be used: Its level 0 names the group Nope, which no level file "
-                "holds."},
+            "{}/" + levels +
+                ", line 1, group Nope: level 0 cannot be built: no level file holds a group named Nope"},
         // Each tag that a level does not hold is said once.
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        "{}/" + levels + ", line 1, entity Globals: " + notInALevel("entity") + "\n" +

@@ -272,11 +272,12 @@ EOF
 # path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
 # naming the file.
 level=$work/assets/levels/level0.dvelevel
-# ends_naming_once FAULT EDIT [--dev]: the game, with the level that EDIT describes, named FAULT, only it, and ended.
+# ends_naming_once FAULT EDIT [--dev [FILE]]: the game, with the level that EDIT describes, named FAULT, only it, and
+# ended naming FILE, the level by default.
 ends_naming_once() {
     check 1 "$1" drive 'frames 60' --assets "$work/assets" ${3:-}
     [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
-        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
+        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use ${4:-$level}." ]] || {
         echo "With $2 ${3:+and $3 }the game did not name it once and end:" && cat "$work/err"
         failures=$((failures + 1))
     }
@@ -348,6 +349,17 @@ done <<'EOF'
 cut_polygon|entity BirdRed: the field vertices is left out: it cannot be set to '(x=-20, y=15)': A collision polygon needs three corners or more that enclose an area.
 add_fan|entity Fan: its objectReferences, and theirs, would build more than 100000 entities: those past that are left out, among them BGSKY, BGMountains, BGSlope,
 EOF
+
+# A group that the descriptor names and that no level file holds is named where the descriptor names it, and none of
+# the level's groups is built: what the others refer to in it is not named as well.
+descriptor=$work/assets/levels/LevelsDescriptor.xml
+for dev in "" --dev; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    sed -i '0,\#<group name="Scene">#s##<group name="Scen">#' "$level"
+    ends_naming_once "$descriptor, line $(grep -n -m 1 -F '<group name="Scene"/>' "$descriptor" | cut -d : -f 1), \
+group Scene: level 0 cannot be built: no level file holds a group named Scene, only Scen, SceneEntities" \
+        '<group name="Scen">' "$dev" "$descriptor"
+done
 
 # A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says
 # nothing, and the path reads the thrown snowball while it flies.

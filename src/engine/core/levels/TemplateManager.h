@@ -70,6 +70,8 @@ public:
     {
         return getXML(name, "group") || findThing(name).groupCallback;
     }
+    /// The names of the groups that those files hold, file by file, each in its file's order.
+    std::vector<std::string> groupsIn(const std::vector<std::string>& files) const;
     void registerEntityCallback(const std::string& name, EntityFactory factory);
     void registerGroupCallback(const std::string& name, GroupFactory factory);
     void unregisterEntityCallback(const std::string& name);
