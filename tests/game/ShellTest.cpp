@@ -553,6 +553,14 @@ INSTANTIATE_TEST_SUITE_P(
             spatialAnd(setter("@Spatial.xx")),
             "line 6, entity Score: the setter sets nothing: the path @Spatial.xx leads nowhere, as the "
             "component Spatial has no member xx"},
+        // A spawn of a template that nothing has, in a rule and in an action that runs a list of its own.
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.ConditionalTriggerAction'>"
+                           "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
         LevelFault{
             spatialAnd(rules + "<actionsList><_ type='com.dorvik.triggers.actions.MethodInvoker'>"
                                "<methodReference>@Spatial.paus</methodReference></_></actionsList>"),

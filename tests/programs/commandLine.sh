@@ -307,6 +307,7 @@ StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity Glob
 <property>@BasicSpatial.x</property>|<property>@BasicSpatial.xx</property>|entity FrontBG: the setter sets nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 <defaultAnimation>Riding</defaultAnimation>|<defaultAnimation>Ridin</defaultAnimation>|entity BirdRed: the default animation is never played: the animation controller BirdAnimations has no animation Ridin, only Riding, Hurt
 <sceneViewName>SceneView_0</sceneViewName>|<sceneViewName>SceneView_</sceneViewName>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the scene Scene0 shows nothing: no scene view is named SceneView_
+<entityName>ThrowSnowBall</entityName>|<entityName>ThrowSnowBal</entityName>|entity SnowballThrowButton: the spawn makes nothing: no entity or template is named ThrowSnowBal
 <methodReference>@Music.pause</methodReference>|<methodReference>@Music.paus</methodReference>|entity GlobalGameState: the call calls nothing: the path @Music.paus leads nowhere, as the component Music has no member paus
 <toProperty>@BasicSpatial.x</toProperty>|<toProperty>@BasicSpatial.xx</toProperty>|entity FrontBG: the condition tests nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene

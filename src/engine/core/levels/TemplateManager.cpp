@@ -167,6 +167,12 @@ Ref<IEntity> TemplateManager::instantiateEntityFromCallBack(const std::string& n
     return instantiateEntity(name, !initialize);
 }
 
+bool TemplateManager::canSpawn(const std::string& name) const
+{
+    return getXML(name, "template", "entity") || findThing("CB_" + name).entityCallback ||
+           findThing(name).entityCallback;
+}
+
 Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, bool keepDeferred)
 {
     const std::string alias = element.attribute("alias");
