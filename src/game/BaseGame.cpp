@@ -241,13 +241,11 @@ void BaseGame::checkFirstLevel()
             if (level && Serializer::instance().hasFaultIn(level->XMLData()))
                 return cannotStartWithout(file);
         }
-    // A group that no file holds would leave the level without its entities.
+    // A group that no file holds has been named where the descriptor names it, and the level was not built.
     if (const auto* groups = levels.getlevelGroups(index))
         for (const std::string& group : *groups)
             if (!DVE::templateManager().hasGroup(group))
-                return refuse(levelsDescriptor, fmt::format("Its level {} names the group {}, which no level "
-                                                            "file holds.",
-                                                            index, group));
+                return cannotStartWithout(levelsDescriptor);
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotStartWithout(file);

@@ -275,9 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
             "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
             "</levels>",
             "it cannot use {}/" + levels,
-            unusable + levels +
-                " cannot be used: Its level 0 names the group Nope, which no level file "
-                "holds."},
+            "{}/" + levels +
+                ", line 1, group Nope: level 0 cannot be built: no level file holds a group named Nope"},
         // Each tag that a level does not hold is said once.
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        "{}/" + levels + ", line 1, entity Globals: " + notInALevel("entity") + "\n" +
@@ -643,6 +642,14 @@ INSTANTIATE_TEST_SUITE_P(
             spatialAnd(setter("@Spatial.xx")),
             "line 6, entity Score: the setter sets nothing: the path @Spatial.xx leads nowhere, as the "
             "component Spatial has no member xx"},
+        // A spawn of a template that nothing has, in a rule and in an action that runs a list of its own.
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.ConditionalTriggerAction'>"
+                           "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
         LevelFault{
             spatialAnd(rules + "<actionsList><_ type='com.dorvik.triggers.actions.MethodInvoker'>"
                                "<methodReference>@Spatial.paus</methodReference></_></actionsList>"),

@@ -273,11 +273,12 @@ EOF
 # naming the file. So does a file that the level names and cannot have, of each kind, with what is wrong with it: in
 # the rows, ASSETS stands for the folder where it was looked for, which holds an empty Empty.json as well.
 level=$work/assets/levels/level0.dvelevel
-# ends_naming_once FAULT EDIT [--dev]: the game, with the level that EDIT describes, named FAULT, only it, and ended.
+# ends_naming_once FAULT EDIT [--dev [FILE]]: the game, with the level that EDIT describes, named FAULT, only it, and
+# ended naming FILE, the level by default.
 ends_naming_once() {
     check 1 "$1" drive 'frames 60' --assets "$work/assets" ${3:-}
     [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
-        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
+        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use ${4:-$level}." ]] || {
         echo "With $2 ${3:+and $3 }the game did not name it once and end:" && cat "$work/err"
         failures=$((failures + 1))
     }
@@ -320,6 +321,7 @@ StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity Glob
 <sceneViewName>SceneView_0</sceneViewName>|<sceneViewName>SceneView_</sceneViewName>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the scene Scene0 shows nothing: no scene view is named SceneView_
 <width>1920</width>|<width>0</width>|sceneView defaultSceneView: the view shows nothing: its width holds '0', which is no finite number above 0
 <height>1080</height>|<height>NaN</height>|sceneView defaultSceneView: the view shows nothing: its height holds 'NaN', which is no finite number above 0
+<entityName>ThrowSnowBall</entityName>|<entityName>ThrowSnowBal</entityName>|entity SnowballThrowButton: the spawn makes nothing: no entity or template is named ThrowSnowBal
 <methodReference>@Music.pause</methodReference>|<methodReference>@Music.paus</methodReference>|entity GlobalGameState: the call calls nothing: the path @Music.paus leads nowhere, as the component Music has no member paus
 <toProperty>@BasicSpatial.x</toProperty>|<toProperty>@BasicSpatial.xx</toProperty>|entity FrontBG: the condition tests nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene
@@ -372,6 +374,17 @@ cut_polygon|entity BirdRed: the field vertices is left out: it cannot be set to 
 flatten_polygon|entity BirdRed: the field shapeScale is left out: it cannot be set to '(x=0, y=1)': A collision polygon needs three corners or more that enclose an area.
 add_fan|entity Fan: its objectReferences, and theirs, would build more than 100000 entities: those past that are left out, among them BGSKY, BGMountains, BGSlope,
 EOF
+
+# A group that the descriptor names and that no level file holds is named where the descriptor names it, and none of
+# the level's groups is built: what the others refer to in it is not named as well.
+descriptor=$work/assets/levels/LevelsDescriptor.xml
+for dev in "" --dev; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    sed -i '0,\#<group name="Scene">#s##<group name="Scen">#' "$level"
+    ends_naming_once "$descriptor, line $(grep -n -m 1 -F '<group name="Scene"/>' "$descriptor" | cut -d : -f 1), \
+group Scene: level 0 cannot be built: no level file holds a group named Scene, only Scen, SceneEntities" \
+        '<group name="Scen">' "$dev" "$descriptor"
+done
 
 # A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says
 # nothing, and the path reads the thrown snowball while it flies.

@@ -10,8 +10,8 @@ the built assets and plays it with quillmoor-drive, once as the shipping game an
 time (timeout) and in address space (prlimit --as): past the splash, the title, a run started with a real touch, a
 snowball thrown, a few hundred frames, then the stoke set to 0 and the game over.
 
-A row passes when each build either names the change with the file and a line and ends the start, or plays as the
-unchanged level plays (the title, a run, a game over) and says nothing but what names a fault with the file and a
+A row passes when each build either names the change with a file of the assets and a line (the level's, or another's
+that refers into it, as the descriptor does) and ends the start, or plays as the unchanged level plays (the title, a run, a game over) and says nothing but what names a fault with the file and a
 line. It fails on a crash, an "Uncaught error", a hang, the memory bound, a line said twice, a line that names no
 place, or silence where the game does not play as before. Rows and a summary are written to OUT as they come
 (rows.tsv, summary.txt), so the table can be read while the sweep runs.
@@ -339,9 +339,14 @@ def judge(run, level, baseline, options):
             if not line.startswith("MESSAGE: ") and not re.match(r"line \d+: ", line)]
     driver = [line for line in run["err"] if re.match(r"line \d+: ", line)]
     seen = observe(run)
-    named = [line for line in said if line.startswith(f"{level}, line ")]
-    lines = sorted({int(re.match(rf"{re.escape(level)}, line (\d+)", line).group(1)) for line in named})
-    note = f"named lines {','.join(map(str, lines))}" if lines else ""
+    # A change may be named in another file that refers to what it changed, as the level descriptor does.
+    assets = os.path.dirname(os.path.dirname(level))
+    placed = re.compile(rf"^{re.escape(assets)}/(\S+), line (\d+)")
+    named = [line for line in said if placed.match(line)]
+    places = [placed.match(line).groups() for line in named]
+    lines = sorted({int(line) for file, line in places if f"{assets}/{file}" == level})
+    others = sorted({f"{file} line {line}" for file, line in places if f"{assets}/{file}" != level})
+    note = "; ".join(([f"named lines {','.join(map(str, lines))}"] if lines else []) + others)
     if run["timedOut"]:
         return "fail:hang", f"over {options.timeout} s"
     if run["code"] < 0 or run["code"] > 128:
@@ -353,7 +358,7 @@ def judge(run, level, baseline, options):
     twice = [line for line, count in Counter(run["err"]).items() if count > 1 and not line.startswith("MESSAGE: ")]
     if twice:
         return "fail:twice", twice[0][:200]
-    unplaced = [line for line in said if not line.startswith(f"{level}, line ") and "cannot start" not in line]
+    unplaced = [line for line in said if not placed.match(line) and "cannot start" not in line]
     if any("cannot start" in line for line in said):
         if not named:
             return "fail:unnamed end", said[0][:200]

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "engine/core/objects/SpawnGroup.h"
+#include "engine/serialization/IFieldPlaces.h"
 #include "triggers/actions/BaseAction.h"
 
 namespace dve {
 
 /// Makes an entity from a template. Its group, place and data are set before its components register.
-class SpawnEntity : public BaseAction {
+class SpawnEntity : public BaseAction, public IFieldPlaces {
     DVE_CLASS(SpawnEntity)
 
 public:
-    /// Gives the new entity. A failure is logged.
+    /// Gives the new entity. A failure is logged, but for a template that names nothing, which was said.
     Value execute() override;
     void destroy() override;
+    /// A template that a file names and that no file or factory has is a fault of the file: every spawn would
+    /// fail.
+    void fieldRead(Name field, const XmlNode& element) override;
 
     /// The template, and the new entity's alias.
     Text entityName;
@@ -33,6 +37,9 @@ private:
     Ref<IEntity> buildDeferred();
     void place(const IEntity& spawned, Point position, double rotation) const;
     void copyData(const IEntity& spawned) const;
+
+    /// The template that the file names and that nothing has, as was said.
+    Text _namesNothing;
 };
 
 } // namespace dve
