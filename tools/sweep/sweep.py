@@ -245,19 +245,6 @@ def rows_of(level):
     return rows
 
 
-# Kinds of fault that are mended apart from the sweep: a row of one that fails is marked with its kind.
-KNOWN = [
-    ("statefaults", lambda row, said: row.name() in ("Machine.defaultState", "Machine.states.KEY") or
-     (row.name() == "PropertyTransition.value" and row.new == "NaN") or
-     (row.name() == "PropertySetter.source" and row.kind == "state")),
-]
-
-
-def known(row, verdicts):
-    said = " ".join(words for _, words in verdicts)
-    return next((f"known: {kind}" for kind, holds in KNOWN if holds(row, said)), None)
-
-
 def script(frames):
     game = "Entity.GlobalGameState.GameStateMachine.currentState"
     return f"""eval "state " + {game}
@@ -466,8 +453,6 @@ def main():
                     continue
                 verdicts = {dev: judge(results[dev], level, baselines[dev], options) for dev in (False, True)}
                 verdict = next((v[0] for v in verdicts.values() if v[0] != "pass"), "pass")
-                if verdict != "pass":
-                    verdict = known(row, verdicts.values()) or verdict
                 tally[verdict] += 1
                 cost = max(results[dev]["seconds"] for dev in (False, True))
                 mb = max(results[dev]["mb"] for dev in (False, True))
