@@ -188,10 +188,48 @@ void BaseGame::onLevelsRead(Resource& descriptor)
 
 void BaseGame::onFirstLevelLoaded(LevelEvent& event)
 {
+    DVE::levelManager().removeEventListener(LevelEvent::LEVEL_LOADED_EVENT,
+                                            {this, &BaseGame::onFirstLevelLoaded});
+    _firstLevel = event.level;
+    checkFirstLevel();
+}
+
+bool BaseGame::awaitFilesOfFirstLevel()
+{
+    const auto* files = DVE::levelManager().getlevelFiles(_firstLevel);
+    bool awaiting = false;
+    for (const std::string& file : files ? *files : std::vector<std::string>()) {
+        const auto level = DVE::resourceManager().getResource(file, classOf<XMLResource>()).as<XMLResource>();
+        if (!level || !level->isLoaded())
+            continue;
+        for (const Ref<Resource>& named : DVE::resourceManager().pendingNamedIn(level->XMLData())) {
+            named->addEventListener(ResourceEvent::LOADED_EVENT, {this, &BaseGame::onFileOfFirstLevelEnded});
+            named->addEventListener(ResourceEvent::FAILED_EVENT, {this, &BaseGame::onFileOfFirstLevelEnded});
+            awaiting = true;
+        }
+    }
+    return awaiting;
+}
+
+void BaseGame::onFileOfFirstLevelEnded(ResourceEvent& event)
+{
+    event.resourceObject->removeEventListener(ResourceEvent::LOADED_EVENT,
+                                              {this, &BaseGame::onFileOfFirstLevelEnded});
+    event.resourceObject->removeEventListener(ResourceEvent::FAILED_EVENT,
+                                              {this, &BaseGame::onFileOfFirstLevelEnded});
+    checkFirstLevel();
+}
+
+void BaseGame::checkFirstLevel()
+{
+    // A file that the level names and that cannot be used is a fault of the level, known once it has come.
+    if (_firstLevelChecked || awaitFilesOfFirstLevel())
+        return;
+    _firstLevelChecked = true;
     LevelManager& levels = DVE::levelManager();
-    levels.removeEventListener(LevelEvent::LEVEL_LOADED_EVENT, {this, &BaseGame::onFirstLevelLoaded});
+    const int index = _firstLevel;
     // A level file that failed leaves the level without its entities, and the picture black.
-    if (const auto* files = levels.getlevelFiles(event.level))
+    if (const auto* files = levels.getlevelFiles(index))
         for (const std::string& file : *files) {
             if (!DVE::templateManager().hasFile(file))
                 return cannotStartWithout(file);
@@ -203,13 +241,11 @@ void BaseGame::onFirstLevelLoaded(LevelEvent& event)
             if (level && Serializer::instance().hasFaultIn(level->XMLData()))
                 return cannotStartWithout(file);
         }
-    // A group that no file holds would leave the level without its entities.
-    if (const auto* groups = levels.getlevelGroups(event.level))
+    // A group that no file holds has been named where the descriptor names it, and the level was not built.
+    if (const auto* groups = levels.getlevelGroups(index))
         for (const std::string& group : *groups)
             if (!DVE::templateManager().hasGroup(group))
-                return refuse(levelsDescriptor, fmt::format("Its level {} names the group {}, which no level "
-                                                            "file holds.",
-                                                            event.level, group));
+                return cannotStartWithout(levelsDescriptor);
     for (const std::string& file : filesARunNeeds())
         if (cannotUse(file))
             return cannotStartWithout(file);

@@ -6,7 +6,8 @@
 
 namespace dve {
 class Resource;
-}
+class ResourceEvent;
+} // namespace dve
 
 namespace quillmoor {
 
@@ -41,6 +42,15 @@ private:
     void loadLevelDescriptor();
     void onLevelsRead(dve::Resource& descriptor);
     void onFirstLevelLoaded(dve::LevelEvent& event);
+    /// Whether a file that the level's things asked for is still on its way; then `checkFirstLevel` waits
+    /// for it.
+    bool awaitFilesOfFirstLevel();
+    void onFileOfFirstLevelEnded(dve::ResourceEvent& event);
+    /// The game ends when what the first level holds, or a file that it names, cannot be used.
+    void checkFirstLevel();
+
+    int _firstLevel = -1;
+    bool _firstLevelChecked = false;
 };
 
 } // namespace quillmoor

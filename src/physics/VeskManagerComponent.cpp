@@ -6,6 +6,7 @@
 #include "engine/core/loop/ProcessManager.h"
 #include "engine/debug/Logger.h"
 #include "foundation/Lists.h"
+#include "foundation/values/Numbers.h"
 #include "physics/CollisionEvent.h"
 #include "platform/rigidbody/WorldDrawer.h"
 #include "platform/stage/Stage.h"
@@ -97,6 +98,21 @@ void VeskManagerComponent::setMaterialManager(VeskMaterialManager* table)
     if (_materialManager && _materialManager != &VeskMaterialManager::instance())
         throw Error("Material manager already set!");
     _materialManager = table;
+}
+
+static_assert(VeskManagerComponent::finestScale * RigidShape::farthest >= 1e6 &&
+              VeskManagerComponent::coarsestScale * RigidShape::finestDetail <= 1);
+
+void VeskManagerComponent::setScale(double scale)
+{
+    if (!(scale >= finestScale && scale <= coarsestScale))
+        throw RangeError(
+            fmt::format("The scale must be from {} to {} pixels to a world unit: the world holds "
+                        "nothing past {} units, nor finer than {}, and a level needs a million "
+                        "pixels held and one told apart.",
+                        numberToString(finestScale), numberToString(coarsestScale),
+                        numberToString(RigidShape::farthest), numberToString(RigidShape::finestDetail)));
+    _scale = scale;
 }
 
 void VeskManagerComponent::setGravity(Point gravity)

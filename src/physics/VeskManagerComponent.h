@@ -4,6 +4,7 @@
 #include "physics/IPhysics2DManager.h"
 #include "physics/IVesk2DSpatialComponent.h"
 #include "physics/shapes/VeskMaterialManager.h"
+#include "platform/rigidbody/RigidShape.h"
 #include "platform/rigidbody/RigidWorld.h"
 #include "rendering2D/spatial/BasicSpatialManager2D.h"
 
@@ -31,10 +32,15 @@ public:
     /// Throws once a table other than the process-wide one is set.
     void setMaterialManager(VeskMaterialManager* table);
 
+    /// The pixels to a world unit that a level can have: a million pixels stay within the world's reach
+    /// (`RigidShape::farthest`), and one pixel is no finer than the world tells apart (`finestDetail`).
+    static constexpr double finestScale = 0.001;
+    static constexpr double coarsestScale = 100000;
+
     double inverseScale() const final { return 1 / _scale; }
     double scale() const final { return _scale; }
-    /// Neither moves nor resizes the bodies that exist.
-    void setScale(double scale) final { _scale = scale; }
+    /// Neither moves nor resizes the bodies that exist. Refuses a scale past the two bounds.
+    void setScale(double scale) final;
     bool allowSleep() const final { return true; }
     void setAllowSleep(bool) final {}
     Point gravity() const final { return *_gravity; }

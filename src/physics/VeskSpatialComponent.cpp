@@ -280,9 +280,16 @@ Point VeskSpatialComponent::collisionShapeScale() const
 
 void VeskSpatialComponent::setCollisionShapeScale(Point scale)
 {
-    _collisionShapeScale = scale;
-    if (!isLive() || _collisionShapes.empty())
+    if (!isLive() || _collisionShapes.empty()) {
+        _collisionShapeScale = scale;
         return;
+    }
+    // A shape of no area would meet nothing: the shapes keep their scale.
+    for (const auto& shape : _collisionShapes)
+        if (!shape->keepsAreaScaledBy(scale, *this))
+            throw RangeError(fmt::format("Scaled by {}, a collision shape has no area. {}", scale.toString(),
+                                         shape->needs()));
+    _collisionShapeScale = scale;
     for (const auto& shape : _collisionShapes) {
         // Else each would have all of them rebuilt.
         shape->clearParent();

@@ -97,6 +97,18 @@ TEST_F(ShellTest, AViewSettingOfAClassThatDoesNotExistIsSkippedAndTheViewTakesTh
     EXPECT_THAT(takeReports(), testing::IsEmpty());
 }
 
+TEST_F(ShellTest, AViewSideThatTheLevelLeavesEmptyKeepsTheStagesAndOneLargerThanTheStageIsTaken)
+{
+    assets.serve(
+        "empty.dvelevel",
+        "<things><sceneView name='defaultSceneView'><width/><height>1000000</height></sceneView></things>");
+    start();
+    const Ref<SceneViewG2D> view = screen<GameScreen>("game").currentLevelScreen->gameView;
+    EXPECT_EQ(view->width(), stage.stageWidth());
+    EXPECT_EQ(view->height(), 1000000);
+    EXPECT_THAT(takeReports(), testing::IsEmpty());
+}
+
 TEST_F(ShellTest, FilesOfTheirKindStartWithCommentsAttributesAndElementsOfTheirOwn)
 {
     assets.serve("levels/GlobalsDescriptor.xml",
@@ -181,6 +193,14 @@ const std::string globals = "levels/GlobalsDescriptor.xml";
 const std::string levels = "levels/LevelsDescriptor.xml";
 const std::string unusable = "The file {}/";
 
+/// A level that holds only its view, of that width and height.
+std::string viewOf(const std::string& width, const std::string& height)
+{
+    return fmt::format("<things><sceneView name='defaultSceneView'><width>{}</width><height>{}</height>"
+                       "</sceneView></things>",
+                       width, height);
+}
+
 std::string notInALevel(const std::string& tag)
 {
     return tag + " is left out: a level holds only file, group and resource entries";
@@ -255,9 +275,8 @@ INSTANTIATE_TEST_SUITE_P(
             "<levels><level index='0'><file filename='empty.dvelevel'/><group name='Nope'/></level>"
             "</levels>",
             "it cannot use {}/" + levels,
-            unusable + levels +
-                " cannot be used: Its level 0 names the group Nope, which no level file "
-                "holds."},
+            "{}/" + levels +
+                ", line 1, group Nope: level 0 cannot be built: no level file holds a group named Nope"},
         // Each tag that a level does not hold is said once.
         StartUpFailure{levels, globalsText, "it cannot use {}/" + levels,
                        "{}/" + levels + ", line 1, entity Globals: " + notInALevel("entity") + "\n" +
@@ -266,6 +285,21 @@ INSTANTIATE_TEST_SUITE_P(
                        "{}/" + levels + ", line 1, group Scene: " + notInALevel("objectReference") + "\n{}/" +
                            levels + ", line 1, template Box: " + notInALevel("component") + "\n" + unusable +
                            levels + " cannot be used: Its level 0 names no level file."},
+        // A view that shows nothing leaves nothing to play.
+        StartUpFailure{
+            "empty.dvelevel", viewOf("0", "360"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its width "
+            "holds '0', which is no finite number above 0"},
+        StartUpFailure{
+            "empty.dvelevel", viewOf("640", "-1"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its height "
+            "holds '-1', which is no finite number above 0"},
+        StartUpFailure{
+            "empty.dvelevel", viewOf("Infinity", "NaN"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its width "
+            "holds 'Infinity', which is no finite number above 0\n"
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its height "
+            "holds 'NaN', which is no finite number above 0"},
         StartUpFailure{
             "empty.dvelevel", globalsText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},
@@ -335,13 +369,35 @@ std::string setter(const std::string& path)
            "</property><source>1</source></_></actionsList>";
 }
 
-/// A physics spatial whose one collision shape is a polygon of these vertices.
+/// A physics world of this scale.
+std::string world(const std::string& scale)
+{
+    return "</component><component name='World' type='com.dorvik.vesk.VeskManagerComponent'><scale>" + scale +
+           "</scale>";
+}
+
+/// A physics spatial whose one collision shape is of the kind ("Circle", "Polygon") and has these fields; in
+/// a world of the scale, if one is given.
+std::string shape(const std::string& kind, const std::string& fields, const std::string& scale = {})
+{
+    return (scale.empty() ? "" : world(scale)) +
+           "</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'><collisionShapes>"
+           "<_ type='com.dorvik.vesk." +
+           kind + "CollisionShape'>" + fields + "</_></collisionShapes>" +
+           (scale.empty() ? "" : "<spatialManager componentName='World'/>");
+}
+
 std::string polygon(const std::string& vertices)
 {
-    return "</component><component name='Body' type='com.dorvik.vesk.VeskSpatialComponent'><collisionShapes>"
-           "<_ type='com.dorvik.vesk.PolygonCollisionShape'><vertices>" +
-           vertices + "</vertices></_></collisionShapes>";
+    return shape("Polygon", "<vertices>" + vertices + "</vertices>");
 }
+
+const std::string circleNeeds = "A collision circle needs a finite centre, and a radius that its shapeScale "
+                                "leaves at 0.00001 world units or more.";
+const std::string scaleRange =
+    "The scale must be from 0.001 to 100000 pixels to a world unit: the world holds "
+    "nothing past 1000000000 units, nor finer than 0.00001, and a level needs a "
+    "million pixels held and one told apart.";
 
 /// The game cannot tell what it can do without, so whatever a level file leaves out ends it.
 class LevelFaultTest : public ShellTest, public testing::WithParamInterface<LevelFault> {};
@@ -553,11 +609,51 @@ INSTANTIATE_TEST_SUITE_P(
                    "line 6, entity Score: the field vertices is left out: it cannot be set to "
                    "'(x=0, y=0),(x=1, y=1),(x=2, y=2)': "
                    "A collision polygon needs three corners or more that enclose an area."},
+        // A shape of no area would meet nothing, and a world past its scale's bounds holds no level.
+        LevelFault{shape("Circle", "<radius>0</radius>"),
+                   "line 6, entity Score: the field radius is left out: it cannot be set to '0': " +
+                       circleNeeds},
+        LevelFault{
+            shape("Circle",
+                  "<position><x>NaN</x><y>0</y></position><shapeScale><x>1</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field position is left out: it cannot be set to '(x=NaN, y=0)': " +
+                circleNeeds},
+        LevelFault{
+            shape("Circle", "<shapeScale><x>-1</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field shapeScale is left out: it cannot be set to '(x=-1, y=1)': " +
+                circleNeeds},
+        LevelFault{
+            shape("Polygon", "<vertices><_><x>0</x><y>0</y></_><_><x>1</x><y>0</y></_><_><x>0</x><y>1</y>"
+                             "</_></vertices><shapeScale><x>NaN</x><y>1</y></shapeScale>"),
+            "line 6, entity Score: the field shapeScale is left out: it cannot be set to '(x=NaN, y=1)': "
+            "A collision polygon needs three corners or more that enclose an area."},
+        LevelFault{
+            shape("Circle", "<radius>0.5</radius>", "100000"),
+            "line 6, entity Score: the collision shape is left out: it has no area in a world of scale "
+            "100000. " +
+                circleNeeds},
+        LevelFault{world("0"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to '0': " +
+                       scaleRange},
+        LevelFault{world("1000000"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to '1000000': " +
+                       scaleRange},
+        LevelFault{world("NaN"),
+                   "line 6, entity Score: the field scale is left out: it cannot be set to 'NaN': " +
+                       scaleRange},
         // What the class of a component does not have, play cannot add.
         LevelFault{
             spatialAnd(setter("@Spatial.xx")),
             "line 6, entity Score: the setter sets nothing: the path @Spatial.xx leads nowhere, as the "
             "component Spatial has no member xx"},
+        // A spawn of a template that nothing has, in a rule and in an action that runs a list of its own.
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
+        LevelFault{rules + "<actionsList><_ type='com.orvane.dve.triggers.actions.ConditionalTriggerAction'>"
+                           "<actionsList><_ type='com.orvane.dve.triggers.actions.SpawnEntity'>"
+                           "<entityName>Nope</entityName></_></actionsList></_></actionsList>",
+                   "line 6, entity Score: the spawn makes nothing: no entity or template is named Nope"},
         LevelFault{
             spatialAnd(rules + "<actionsList><_ type='com.dorvik.triggers.actions.MethodInvoker'>"
                                "<methodReference>@Spatial.paus</methodReference></_></actionsList>"),

@@ -135,8 +135,9 @@ TEST_P(TextTest, AMalformedFontIsReportedOnceAndShowsWhenItIsMended)
                              file));
         frames(5);
         EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2)) << malformed[index];
-        expectProblems(fmt::format("Could not read the font '{}'", file));
-        EXPECT_THAT(takeReports(), testing::ElementsAre(testing::HasSubstr(file)));
+        // Said once, where the text names the font.
+        expectProblems(fmt::format("line 6, an entity without a name: The file {} cannot be used: ",
+                                   (assets.path / file).string()));
         if (index + 1 < std::size(malformed))
             entity->destroy();
     }
@@ -164,9 +165,8 @@ TEST_P(TextTest, AFontThatThisEngineCannotDrawIsRefusedByNameAndDrawsNothing)
         showText(fmt::format(R"(<fontData filename="{}"/><fontImage filename="Blocks.png"/><text>AB</text>)",
                              file));
         EXPECT_THAT(nextPicture(), Shows({"....", "...."}, 2)) << file;
-        expectProblems(fmt::format("Could not read the font '{}': {}", file, why));
-        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}",
-                                                           (assets.path / file).string(), why)));
+        expectProblems(fmt::format("line 6, an entity without a name: The file {} cannot be used: {}",
+                                   (assets.path / file).string(), why));
         entity->destroy();
     }
 }
@@ -201,9 +201,9 @@ TEST_P(TextTest, APageThatDoesNotHoldItsGlyphsIsNamedOnceAndTheTextDrawsNothing)
         frames(5);
         EXPECT_THAT(nextPicture(), Shows({"...", "..."}, 2)) << pageFile;
         EXPECT_EQ(text().fontName(), "Arial") << pageFile;
-        EXPECT_THAT(takeReports(), ElementsAre(fmt::format("The file {} cannot be used: {}",
-                                                           (assets.path / pageFile).string(),
-                                                           fmt::format(fmt::runtime(why), fontFile))));
+        expectProblems(fmt::format("line 6, an entity without a name: The file {} cannot be used: {}",
+                                   (assets.path / pageFile).string(),
+                                   fmt::format(fmt::runtime(why), fontFile)));
         entity->destroy();
     }
 }

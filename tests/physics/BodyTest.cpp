@@ -4,6 +4,8 @@
 #include "rendering2D/renderers/DisplayObjectRenderer.h"
 #include "support/SceneRig.h"
 
+#include <functional>
+
 namespace dve::test {
 
 using testing::IsEmpty;
@@ -131,18 +133,88 @@ TEST_F(BodyTest, ShapesFollowTheirDescriptions)
     EXPECT_THAT(onlyShape().points(), testing::Contains(Point{1, 1}));
 }
 
-TEST_F(BodyTest, AConcavePolygonBecomesItsHullAndAShapeWithoutAreaIsSkipped)
+TEST_F(BodyTest, AConcavePolygonBecomesItsHullAndAShapeOfNoKindIsSkipped)
 {
     const auto dart = makeRef<PolygonCollisionShape>();
     dart->setVertices({{0, 0}, {10, 5}, {0, 10}, {3, 5}});
-    // Corners that enclose no area are refused, but a scale can still take the area away.
+    spatial->setCollisionShapes({makeRef<CollisionShape>(), dart});
+    expectProblems("The collision shape has no area and is skipped. Only a circle or a polygon is built.");
+    EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{10, 5}, Point{0, 10}));
+}
+
+// Such a shape would meet nothing: the description and the body keep the shape that they had.
+TEST_F(BodyTest, RefusesAChangeThatLeavesAShapeNoArea)
+{
+    const auto circle = spatial->collisionShapes()[0].as<CircleCollisionShape>();
     const auto line = makeRef<PolygonCollisionShape>();
     EXPECT_THROW(line->setVertices({{0, 0}, {1, 1}, {2, 2}}), RangeError);
     line->setVertices({{0, 0}, {1, 0}, {0, 1}});
-    line->setShapeScale({1, 0});
-    spatial->setCollisionShapes({makeRef<CollisionShape>(), line, dart});
-    expectProblems("has no area", "has no area");
-    EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{10, 5}, Point{0, 10}));
+    const std::vector<std::function<void()>> changes = {
+        [&] { circle->setRadius(0); },
+        [&] { circle->setRadius(-1); },
+        [&] { circle->setRadius(notANumber); },
+        [&] {
+            circle->setPosition({notANumber, 0});
+        },
+        [&] {
+            circle->setShapeScale({-1, 1});
+        },
+        [&] {
+            spatial->setCollisionShapeScale({0, 0});
+        },
+        [&] {
+            spatial->setCollisionShapeScale({1, notANumber});
+        },
+        [&] {
+            line->setShapeScale({0, 1});
+        },
+    };
+    for (const auto& change : changes) {
+        EXPECT_THROW(change(), RangeError);
+        EXPECT_EQ(onlyShape().radius(), 10);
+        EXPECT_EQ(circle->radius(), 10);
+        EXPECT_EQ(circle->position(), (Point{}));
+        EXPECT_EQ(spatial->collisionShapeScale(), (Point{1, 1}));
+        EXPECT_EQ(line->shapeScale(), (Point{1, 1}));
+    }
+    // Mirrored, a shape keeps its area.
+    spatial->setCollisionShapeScale({-2, -2});
+    EXPECT_EQ(onlyShape().radius(), 20);
+    line->setShapeScale({-1, 1});
+    spatial->setCollisionShapes({line});
+    EXPECT_THAT(onlyShape().points(), UnorderedElementsAre(Point{0, 0}, Point{-1, 0}, Point{0, 1}));
+}
+
+// The world tells apart no less than a hundred-thousandth of its units, and holds nothing past a billion.
+TEST_F(BodyTest, KeepsAPixelsShapeAndAMillionPixelsPlaceAtEitherBoundOfTheScale)
+{
+    const auto circle = spatial->collisionShapes()[0].as<CircleCollisionShape>();
+    circle->setRadius(1);
+    manager->setScale(VeskManagerComponent::coarsestScale);
+    spatial->buildCollisionShapes();
+    EXPECT_EQ(onlyShape().radius(), 1 / VeskManagerComponent::coarsestScale);
+
+    manager->setScale(VeskManagerComponent::finestScale);
+    spatial->setPosition({1e6, -1e6});
+    spatial->setLinearVelocity({-60, 0});
+    steps();
+    EXPECT_EQ(spatial->position(), (Point{1e6 - 1, -1e6}));
+
+    for (const double refused : {0.0, -1.0, 0.0009, 100001.0, notANumber, infinity}) {
+        EXPECT_THROW(manager->setScale(refused), RangeError) << refused;
+        EXPECT_EQ(manager->scale(), VeskManagerComponent::finestScale);
+    }
+}
+
+// At a coarser scale than a file's shapes were read for, a shape can still lose its area; it is then said.
+TEST_F(BodyTest, SaysAShapeThatTheWorldsScaleLeavesNoArea)
+{
+    const auto circle = spatial->collisionShapes()[0].as<CircleCollisionShape>();
+    circle->setRadius(0.5);
+    manager->setScale(VeskManagerComponent::coarsestScale);
+    spatial->buildCollisionShapes();
+    expectProblems("The collision shape has no area and is skipped. A collision circle needs");
+    EXPECT_THAT(spatial->body()->shapes(), IsEmpty());
 }
 
 TEST_F(BodyTest, ANamedMaterialReplacesTheShapesOwnValues)

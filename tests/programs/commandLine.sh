@@ -270,22 +270,25 @@ EOF
 
 # What a modder breaks in the level, where it is first written, is named once, in both builds, by the file's whole
 # path, the line, the entity and the place in the expression. The game cannot tell what it can do without, so it ends
-# naming the file.
+# naming the file. So does a file that the level names and cannot have, of each kind, with what is wrong with it: in
+# the rows, ASSETS stands for the folder where it was looked for, which holds an empty Empty.json as well.
 level=$work/assets/levels/level0.dvelevel
-# ends_naming_once FAULT EDIT [--dev]: the game, with the level that EDIT describes, named FAULT, only it, and ended.
+# ends_naming_once FAULT EDIT [--dev [FILE]]: the game, with the level that EDIT describes, named FAULT, only it, and
+# ended naming FILE, the level by default.
 ends_naming_once() {
     check 1 "$1" drive 'frames 60' --assets "$work/assets" ${3:-}
     [[ $(grep -vc '^MESSAGE: ' "$work/err") == 2 &&
-        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use $level." ]] || {
+        $(tail -n 1 "$work/err") == "Quillmoor cannot start: it cannot use ${4:-$level}." ]] || {
         echo "With $2 ${3:+and $3 }the game did not name it once and end:" && cat "$work/err"
         failures=$((failures + 1))
     }
 }
 while IFS='|' read -r from to said; do
     for dev in "" --dev; do
-        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+        rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets" && : >"$work/assets/Empty.json"
         sed -i "0,\#$from#s##$to#" "$level"
-        ends_naming_once "$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), $said" "$to" $dev
+        ends_naming_once "$level, line $(grep -n -m 1 -F "$to" "$level" | cut -d : -f 1), ${said//ASSETS/$work/assets}" \
+            "$to" $dev
     done
 done <<'EOF'
 setPoint( 315, 35 )|setPoint( 315, 35 +* 2 )|entity ScoreLabel: Syntax error in "setPoint( 315, 35 +* 2 )" at character 20 ("*"): unexpected token
@@ -298,6 +301,16 @@ VeskManagerComponent|NoSuchManager|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04
 GAME_OVER</targetState>|GAME_OVR</targetState>|entity GlobalGameState: the transition from GAME_RUNNING is never taken: the state machine GameStateMachine has no state GAME_OVR, only GAME_STARTED, SCENE_SETUP, GAME_LOADED, GAME_RUNNING, GAME_PAUSED, GAME_OVER
 StokeTxt.Properties.stoke</property>|StokeTxt.Properties.stok</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stok leads nowhere, as the component Properties of StokeTxt has no member stok
 StokeTxt.Properties.stoke</property>|NoSuchThing.Properties.stoke</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #NoSuchThing.Properties.stoke leads nowhere, as no entity or template is named NoSuchThing
+<fileName>SkySM.png|<fileName>SkySM.pn|entity BGSKY: the file SkySM.pn cannot be loaded: Cannot read ASSETS/SkySM.pn: No such file or directory
+<fileName>FrontPage.png|<fileName>FrontPage.pn|entity FrontBG: the file FrontPage.pn cannot be loaded: Cannot read ASSETS/FrontPage.pn: No such file or directory
+<fileName>Tips.png|<fileName>levels|entity TipsPage: the file levels cannot be loaded: Cannot read ASSETS/levels: Not a regular file
+<fileName>Hows.png|<fileName>TheGnar.mp3|entity HowToScreen: the file TheGnar.mp3 cannot be loaded: Cannot decode ASSETS/TheGnar.mp3: The file is not a PNG, JPEG or GIF image.
+filename="ATLAS_ONE.png"|filename="ATLAS_ONE.pn"|entity SnowBallCountGraphic: the file ATLAS_ONE.pn cannot be loaded: Cannot read ASSETS/ATLAS_ONE.pn: No such file or directory
+filename="ATLAS_ONE.json"|filename="Empty.json"|entity SnowBallCountGraphic: the file Empty.json cannot be loaded: The file ASSETS/Empty.json is empty.
+filename="BeatUp.fnt"|filename="BeatUp.fn"|entity TopScoreLabel: the file BeatUp.fn cannot be loaded: Cannot read ASSETS/BeatUp.fn: No such file or directory
+filename="BeatUp.png"|filename="SnowFlake.mp3"|entity TopScoreLabel: the file SnowFlake.mp3 cannot be loaded: Cannot decode ASSETS/SnowFlake.mp3: The file is not a PNG, JPEG or GIF image.
+filename="TheGnar.mp3"|filename="TheGnar.mp"|entity GlobalGameState: the file TheGnar.mp cannot be loaded: Cannot read ASSETS/TheGnar.mp: No such file or directory
+filename="HooRaaay.mp3"|filename="Tips.png"|entity ShoutOut: the file Tips.png cannot be loaded: Cannot decode ASSETS/Tips.png: Malformed MP3 data
 StokeTxt.Properties.stoke</property>|ThrowSnowBal.Spatial.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBal.Spatial.x leads nowhere, as no entity or template is named ThrowSnowBal
 StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #ThrowSnowBall.Nope.x leads nowhere, as what the template ThrowSnowBall spawns has no component Nope
 <value>0</value>|<value>zero</value>|entity GlobalGameState: the transition from GAME_RUNNING to GAME_OVER is never taken: the path #StokeTxt.Properties.stoke leads to a number, and no number reads zero
@@ -306,6 +319,9 @@ StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity Glob
 <property>@BasicSpatial.x</property>|<property>@BasicSpatial.xx</property>|entity FrontBG: the setter sets nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 <defaultAnimation>Riding</defaultAnimation>|<defaultAnimation>Ridin</defaultAnimation>|entity BirdRed: the default animation is never played: the animation controller BirdAnimations has no animation Ridin, only Riding, Hurt
 <sceneViewName>SceneView_0</sceneViewName>|<sceneViewName>SceneView_</sceneViewName>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the scene Scene0 shows nothing: no scene view is named SceneView_
+<width>1920</width>|<width>0</width>|sceneView defaultSceneView: the view shows nothing: its width holds '0', which is no finite number above 0
+<height>1080</height>|<height>NaN</height>|sceneView defaultSceneView: the view shows nothing: its height holds 'NaN', which is no finite number above 0
+<entityName>ThrowSnowBall</entityName>|<entityName>ThrowSnowBal</entityName>|entity SnowballThrowButton: the spawn makes nothing: no entity or template is named ThrowSnowBal
 <methodReference>@Music.pause</methodReference>|<methodReference>@Music.paus</methodReference>|entity GlobalGameState: the call calls nothing: the path @Music.paus leads nowhere, as the component Music has no member paus
 <toProperty>@BasicSpatial.x</toProperty>|<toProperty>@BasicSpatial.xx</toProperty>|entity FrontBG: the condition tests nothing: the path @BasicSpatial.xx leads nowhere, as the component BasicSpatial has no member xx
 componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="SpatialManager"|componentReference="NoScene" componentName="SpatialManager"|entity GlobalGameState: the field spatialManager is left out: no entity is named NoScene
@@ -316,15 +332,24 @@ componentReference="Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB" componentName="S
 <objectReference name="GlobalGameState" />|<groupReference name="SceneEntities" /><objectReference name="GlobalGameState" />|group SceneEntities: the group SceneEntities cannot be built: the group SceneEntities brings itself (SceneEntities brings SceneEntities)
 <component name="ShowOrHide" type="com.orvane.dve.triggers.RulesComponent">|<component type="com.orvane.dve.triggers.RulesComponent" name="SetPosition">|entity FrontBG: the component SetPosition is left out: the entity has a component of that name already
 <objectReference name="FrontBG" />|<objectReference name="FrontBG" /><objectReference name="FrontBG" />|group SceneEntities: FrontBG is left out here: the entity FrontBG is built already, and a second of its name would stand in its place
+<scale>1</scale>|<scale>1000000000</scale>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the field scale is left out: it cannot be set to '1000000000': The scale must be from 0.001 to 100000 pixels to a world unit: the world holds nothing past 1000000000 units, nor finer than 0.00001, and a level needs a million pixels held and one told apart.
+<radius>47.67598976424087</radius>|<radius>0</radius>|entity EggRed: the field radius is left out: it cannot be set to '0': A collision circle needs a finite centre, and a radius that its shapeScale leaves at 0.00001 world units or more.
 <_ type="int">0</_>|<_-1 type="int">0</_-1>|entity BirdBlack: the item _-1 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
 <_ type="int">0</_>|<_99999999999999999999 type="int">0</_99999999999999999999>|entity BirdBlack: the item _99999999999999999999 is left out: an item of a list is _, or _ and its index, a whole number below 1048576
 EOF
-# What one line cannot change: the first collision polygon cut to its first vertex, and an entity Fan after the group's
-# first whose objectReferences fan out past the bound of a build, which leaves out all that follows it; what refers to
-# that, as the first entity's paths do, is not named as well. Each edit gives the line of the fault.
+# What one line cannot change: the first collision polygon cut to its first vertex or flattened by its scale, and an
+# entity Fan after the group's first whose objectReferences fan out past the bound of a build, which leaves out all
+# that follows it; what refers to that, as the first entity's paths do, is not named as well. Each edit gives the line
+# of the fault.
 cut_polygon() {
     perl -0pi -e 's#(<vertices>\s*<_ type="Point">.*?</_>).*?(\s*</vertices>)#$1$2#s' "$level"
     grep -n -m 1 '<vertices>' "$level" | cut -d : -f 1
+}
+flatten_polygon() {
+    local line
+    line=$(grep -n -m 1 '<shapeScale>' "$level" | cut -d : -f 1)
+    sed -i "$((line + 1))s#<x>1</x>#<x>0</x>#" "$level"
+    echo "$line"
 }
 add_fan() {
     local step refs fan='<entity name="Fan"><component name="D" type="com.dorvik.engine.components.DataComponent">'
@@ -346,8 +371,20 @@ while IFS='|' read -r edit said; do
     done
 done <<'EOF'
 cut_polygon|entity BirdRed: the field vertices is left out: it cannot be set to '(x=-20, y=15)': A collision polygon needs three corners or more that enclose an area.
+flatten_polygon|entity BirdRed: the field shapeScale is left out: it cannot be set to '(x=0, y=1)': A collision polygon needs three corners or more that enclose an area.
 add_fan|entity Fan: its objectReferences, and theirs, would build more than 100000 entities: those past that are left out, among them BGSKY, BGMountains, BGSlope,
 EOF
+
+# A group that the descriptor names and that no level file holds is named where the descriptor names it, and none of
+# the level's groups is built: what the others refer to in it is not named as well.
+descriptor=$work/assets/levels/LevelsDescriptor.xml
+for dev in "" --dev; do
+    rm -rf "$work/assets" && cp -r "$bin/../assets" "$work/assets"
+    sed -i '0,\#<group name="Scene">#s##<group name="Scen">#' "$level"
+    ends_naming_once "$descriptor, line $(grep -n -m 1 -F '<group name="Scene"/>' "$descriptor" | cut -d : -f 1), \
+group Scene: level 0 cannot be built: no level file holds a group named Scene, only Scen, SceneEntities" \
+        '<group name="Scen">' "$dev" "$descriptor"
+done
 
 # A transition's path to what a template spawns is no fault of the level: in both builds the game starts and says
 # nothing, and the path reads the thrown snowball while it flies.

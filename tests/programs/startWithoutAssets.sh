@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The game copied without its assets, or with a level descriptor cut short, ends at once with a failure status, and
-# says which file it could not read and where it looked, or which file it cannot use, and why: on standard error,
-# and in a message box.
+# The game copied without its assets, with a level descriptor cut short, or with a level whose view shows nothing,
+# ends at once with a failure status, and says which file it could not read and where it looked, or which file it
+# cannot use, and why: on standard error, and in a message box.
 set -uo pipefail
 bin=$1
 source "$(dirname "$0")/closeWindow.bash"
@@ -11,11 +11,14 @@ work=$(mktemp -d)
 trap 'kill -KILL ${game:-} 2>/dev/null; rm -rf "$work"' EXIT
 failures=0
 
-mkdir -p "$work/alone/bin" "$work/damaged/bin"
-cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/alone/bin/"
-cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/damaged/bin/"
+for copy in alone damaged narrow; do
+    mkdir -p "$work/$copy/bin" && cp "$bin/quillmoor" "$bin/quillmoor-dev" "$work/$copy/bin/"
+done
 cp -r "$bin/../assets" "$work/damaged/assets"
 truncate -s 50 "$work/damaged/assets/levels/LevelsDescriptor.xml"
+cp -r "$bin/../assets" "$work/narrow/assets"
+narrow=$work/narrow/assets/levels/level0.dvelevel
+sed -i '0,\#<width>1920</width>#s##<width>0</width>#' "$narrow"
 
 # check TEXT COMMAND...: started as from a menu, with no standard input, the command ends with status 1 and says TEXT.
 check() {
@@ -39,6 +42,10 @@ done
 mkdir -p "$work/linked/bin" && ln -s "$work/damaged/bin/quillmoor" "$work/linked/bin/quillmoor"
 for program in damaged/bin/quillmoor linked/bin/quillmoor; do
     check "it cannot use $work/damaged/assets/levels/LevelsDescriptor.xml." "${offscreen[@]}" "$work/$program"
+done
+for program in quillmoor quillmoor-dev; do
+    check "$narrow, line 3, sceneView defaultSceneView: the view shows nothing: its width holds '0'" \
+        "${offscreen[@]}" "$work/narrow/bin/$program"
 done
 
 # On a display the same text waits in a box, a dialog window, until the player dismisses it. It shows every line that
@@ -72,7 +79,7 @@ shows_as_shipped() {
     measure_box
     ((${bands:-0} == ${shipped[$(dirname "$program")]}))
 }
-for program in alone/bin/quillmoor damaged/bin/quillmoor alone/bin/quillmoor-dev damaged/bin/quillmoor-dev; do
+for program in {alone,damaged,narrow}/bin/quillmoor {alone,damaged,narrow}/bin/quillmoor-dev; do
     box= bands= X=0 WIDTH=0
     SDL_VIDEODRIVER=x11 check "Quillmoor cannot start" "$work/$program" &
     game=$!

@@ -106,9 +106,12 @@ TEST_F(AnimationControllerTest, WhatIsSetByNameSurvivesASlowFrameButNotAHigherPr
     EXPECT_EQ(indexAfter(500), 7);
     EXPECT_EQ(events, "+Riding-Riding+Hurt");
 
-    controller.setCurrentAnimationName("Flying");
-    expectProblems("Couldn't find animation 'Flying' to set.");
+    // Whoever names an animation that the table lacks learns it, and the running one goes on.
+    EXPECT_THAT([&] { controller.setCurrentAnimationName("Flying"); },
+                ThrowsMessage<ReferenceError>(
+                    "the animation controller Animations has no animation Flying, only Riding, Hurt"));
     EXPECT_EQ(controller.currentAnimationName(), Name("Hurt"));
+    EXPECT_EQ(indexAfter(0), 7);
 
     riding->priority = 1;
     controller.setCurrentAnimationName("Hurt");

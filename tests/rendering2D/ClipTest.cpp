@@ -190,11 +190,10 @@ TEST_P(ClipTest, RendererGetsOverAFailureAndIgnoresLoadsAfterItsRemoval)
     const auto renderer = newRenderer("<fileName>bad.vclip</fileName>");
     ticks(3);
     EXPECT_TRUE(renderer->failed());
-    EXPECT_THAT(takeProblems(),
-                IsSupersetOf({HasSubstr(fmt::format("bad.vclip failed to load with error: Cannot decode {}: "
-                                                    "Malformed clip: 'A' contains itself.",
-                                                    (assets.path / "bad.vclip").string())),
-                              HasSubstr("The Clip resource failed to load!")}));
+    expectProblems(
+        fmt::format("line 6, an entity without a name: the file bad.vclip cannot be loaded: Cannot "
+                    "decode {}: Malformed clip: 'A' contains itself.",
+                    (assets.path / "bad.vclip").string()));
 
     const auto removed = newRenderer();
     removed->owner()->destroy();

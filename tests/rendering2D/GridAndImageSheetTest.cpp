@@ -102,7 +102,8 @@ TEST_F(MultiImageSheetTest, ReportsAFailedImageAndTakesPlainBitmaps)
     destroyed->destroy();
     ticks(3);
     EXPECT_TRUE(sheet->failed() && !sheet->loading() && !sheet->isLoaded());
-    EXPECT_THAT(takeProblems(), Contains(HasSubstr("onImageFailed - Failed to load 'none.png'")).Times(1));
+    // The image says itself what is wrong with its file, once.
+    expectProblems("Resource none.png failed to load with error: Cannot read ");
     takeReports();
 
     const auto bitmap = bitmapOf({"R"});

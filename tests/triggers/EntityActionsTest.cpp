@@ -91,8 +91,9 @@ TEST_F(EntityActionsTest, FailedSpawnsAreLogged)
         item("SpawnEntity") + spawning("Nothing") +
         spawning("Ball", field("dataComponentName", "Spatial") + field("dataComponentReference", "@Data")));
     EXPECT_TRUE(spawned());
-    expectProblems("needs to be an entity name", "Unable to find a template",
-                   "The entity [Nothing] could not be spawned!", "no Data Components found");
+    // A template that nothing has is said where the file names it, as the action is built.
+    expectProblems("line 1, entity Subject: the spawn makes nothing: no entity or template is named Nothing",
+                   "needs to be an entity name", "no Data Components found");
 }
 
 TEST_F(EntityActionsTest, ATemplateThatIsOnlyACallbackSpawnsInDevelopmentToo)

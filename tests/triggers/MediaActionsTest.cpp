@@ -68,7 +68,7 @@ TEST_F(MediaActionsTest, ASoundThatFailedIsMissedOnceByEveryActionThatPlaysIt)
     frames(3);
     for (int press = 0; press < 3; ++press)
         fire();
-    expectProblems("Resource gone.mp3 failed to load", "No resource was found with filename gone.mp3.",
+    expectProblems("line 1, entity Subject: the file gone.mp3 cannot be loaded: Cannot read ",
                    "Sound resource does not exist or is not loaded");
 }
 

@@ -135,6 +135,17 @@ faults = {
                                        "com.dorvik.rendering2D.AnimationController", "A")),
     "fan": (entity(component('<a objectReference="E0"/>')) + fan, entries),
     "two-of-a-name": entity(component("") + component("<points>1</points>")),
+    # Physics: shapes that would meet nothing, and worlds that would hold no level.
+    "shape-of-no-area": entity(component(
+        '<collisionShapes><_ type="com.dorvik.vesk.CircleCollisionShape"><radius>0</radius></_>'
+        '<_ type="com.dorvik.vesk.PolygonCollisionShape"><shapeScale><x>NaN</x><y>1</y></shapeScale></_>'
+        '</collisionShapes>', "com.dorvik.vesk.VeskSpatialComponent", "Body")),
+    "world-scale": entity(component("<scale>1000000</scale>", "com.dorvik.vesk.VeskManagerComponent", "World")),
+    "coarse-world": entity(component("<scale>100000</scale>", "com.dorvik.vesk.VeskManagerComponent", "World") +
+                           component('<collisionShapes><_ type="com.dorvik.vesk.CircleCollisionShape">'
+                                     '<radius>0.5</radius></_></collisionShapes>'
+                                     '<spatialManager componentName="World"/>',
+                                     "com.dorvik.vesk.VeskSpatialComponent", "Body")),
     # State machines, and paths.
     "missing-state": entity(machine("B")),
     "missing-default-state": entity(machine("A", default="<defaultState>Z</defaultState>")),

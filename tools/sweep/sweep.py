@@ -10,8 +10,8 @@ the built assets and plays it with quillmoor-drive, once as the shipping game an
 time (timeout) and in address space (prlimit --as): past the splash, the title, a run started with a real touch, a
 snowball thrown, a few hundred frames, then the stoke set to 0 and the game over.
 
-A row passes when each build either names the change with the file and a line and ends the start, or plays as the
-unchanged level plays (the title, a run, a game over) and says nothing but what names a fault with the file and a
+A row passes when each build either names the change with a file of the assets and a line (the level's, or another's
+that refers into it, as the descriptor does) and ends the start, or plays as the unchanged level plays (the title, a run, a game over) and says nothing but what names a fault with the file and a
 line. It fails on a crash, an "Uncaught error", a hang, the memory bound, a line said twice, a line that names no
 place, or silence where the game does not play as before. Rows and a summary are written to OUT as they come
 (rows.tsv, summary.txt), so the table can be read while the sweep runs.
@@ -161,11 +161,20 @@ def rows_of(level):
                 return other.attrs.get("type", "?")
         return "?"
 
+    def naming_attributes(cls, path, child):
+        for attribute, what in ATTRIBUTES.items():
+            if attribute in child.attrs:
+                value = child.attrs[attribute]
+                add(cls, f"{path}@{attribute}", child, what,
+                    [(value, misspelt(value), attribute_edit(child, attribute, misspelt(value)))])
+
     def walk(node, cls, field):
         for child in node.children:
             tag = "_" if re.fullmatch(r"_\d*", child.tag) else child.tag
             kind_of_type = child.attrs.get("type")
             if kind_of_type and kind_of_type not in PLAIN_TYPES and "." in kind_of_type:
+                # A resource is a typed element too, whose attribute names its file.
+                naming_attributes(cls, f"{field}.{tag}" if field else tag, child)
                 # A dictionary's key that names a state or an animation.
                 if kind_of_type.endswith(("BasicState", "AnimationControllerInfo")) and tag != "_":
                     what = "state" if kind_of_type.endswith("BasicState") else "animation"
@@ -178,11 +187,7 @@ def rows_of(level):
                 add(cls, "logicMap.KEY", child, "state",
                     [(child.tag, misspelt(child.tag), tag_edit(child, misspelt(child.tag)))])
                 path = f"{field}.STATE" if field else "STATE"
-            for attribute, what in ATTRIBUTES.items():
-                if attribute in child.attrs:
-                    value = child.attrs[attribute]
-                    add(cls, f"{path}@{attribute}", child, what,
-                        [(value, misspelt(value), attribute_edit(child, attribute, misspelt(value)))])
+            naming_attributes(cls, path, child)
             if child.children:
                 walk(child, cls, path)
                 continue
@@ -238,21 +243,6 @@ def rows_of(level):
         elif thing.tag == "sceneView":
             walk(thing, thing.attrs.get("type", "sceneView"), "")
     return rows
-
-
-# Kinds of fault that are mended apart from the sweep: a row of one that fails is marked with its kind.
-KNOWN = [
-    ("layers", lambda row, said: "layerIndex" in row.field),
-    ("statefaults", lambda row, said: row.name() in ("Machine.defaultState", "Machine.states.KEY") or
-     (row.name() == "PropertyTransition.value" and row.new == "NaN") or
-     (row.name() == "PropertySetter.source" and row.kind == "state")),
-    ("buildfaults", lambda row, said: row.cls.endswith("CollisionShape") and "The collision shape has no area" in said),
-]
-
-
-def known(row, verdicts):
-    said = " ".join(words for _, words in verdicts)
-    return next((f"known: {kind}" for kind, holds in KNOWN if holds(row, said)), None)
 
 
 def script(frames):
@@ -336,9 +326,14 @@ def judge(run, level, baseline, options):
             if not line.startswith("MESSAGE: ") and not re.match(r"line \d+: ", line)]
     driver = [line for line in run["err"] if re.match(r"line \d+: ", line)]
     seen = observe(run)
-    named = [line for line in said if line.startswith(f"{level}, line ")]
-    lines = sorted({int(re.match(rf"{re.escape(level)}, line (\d+)", line).group(1)) for line in named})
-    note = f"named lines {','.join(map(str, lines))}" if lines else ""
+    # A change may be named in another file that refers to what it changed, as the level descriptor does.
+    assets = os.path.dirname(os.path.dirname(level))
+    placed = re.compile(rf"^{re.escape(assets)}/(\S+), line (\d+)")
+    named = [line for line in said if placed.match(line)]
+    places = [placed.match(line).groups() for line in named]
+    lines = sorted({int(line) for file, line in places if f"{assets}/{file}" == level})
+    others = sorted({f"{file} line {line}" for file, line in places if f"{assets}/{file}" != level})
+    note = "; ".join(([f"named lines {','.join(map(str, lines))}"] if lines else []) + others)
     if run["timedOut"]:
         return "fail:hang", f"over {options.timeout} s"
     if run["code"] < 0 or run["code"] > 128:
@@ -350,7 +345,7 @@ def judge(run, level, baseline, options):
     twice = [line for line, count in Counter(run["err"]).items() if count > 1 and not line.startswith("MESSAGE: ")]
     if twice:
         return "fail:twice", twice[0][:200]
-    unplaced = [line for line in said if not line.startswith(f"{level}, line ") and "cannot start" not in line]
+    unplaced = [line for line in said if not placed.match(line) and "cannot start" not in line]
     if any("cannot start" in line for line in said):
         if not named:
             return "fail:unnamed end", said[0][:200]
@@ -458,8 +453,6 @@ def main():
                     continue
                 verdicts = {dev: judge(results[dev], level, baselines[dev], options) for dev in (False, True)}
                 verdict = next((v[0] for v in verdicts.values() if v[0] != "pass"), "pass")
-                if verdict != "pass":
-                    verdict = known(row, verdicts.values()) or verdict
                 tally[verdict] += 1
                 cost = max(results[dev]["seconds"] for dev in (False, True))
                 mb = max(results[dev]["mb"] for dev in (False, True))

@@ -2,6 +2,7 @@
 
 #include "engine/DVE.h"
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 #include "foundation/values/ByteArray.h"
 #include "platform/display/ImageCodec.h"
 #include "platform/stage/Diagnostics.h"
@@ -132,20 +133,40 @@ void Resource::onFailed(const std::string& message)
     _isLoaded = false;
     _didFail = true;
     dropPendingWork();
-    // A resource's name need not be a file's: it is named by the file it was fetched from.
-    const std::string lead = fmt::format("Resource {} failed to load with error: ", location());
-    // Where the log runs, its line is the one that tells of the failure. The shipping game has only the
-    // report, in which a file that was fetched is named once, by the path where it was looked for, as the
-    // failure of every fetch names it.
-    Logger::errorOrReport(this, "Load", lead + message, _location.empty() ? lead + message : message);
+    if (_namedAt) {
+        sayFault(fmt::format("the file {} cannot be loaded: {}", _filename.str(), message));
+    } else {
+        // A resource's name need not be a file's: it is named by the file it was fetched from.
+        const std::string lead = fmt::format("Resource {} failed to load with error: ", location());
+        // Where the log runs, its line is the one that tells of the failure. The shipping game has only the
+        // report, in which a file that was fetched is named once, by the path where it was looked for, as
+        // the failure of every fetch names it.
+        Logger::errorOrReport(this, "Load", lead + message, _location.empty() ? lead + message : message);
+    }
     announce(ResourceEvent::FAILED_EVENT);
 }
 
 void Resource::reportUnusable(std::string_view cause) const
 {
     if (!std::exchange(_reportedUnusable, true))
-        Diagnostics::report(fmt::format("The file {} cannot be used: {}",
-                                        _location.empty() ? _filename.str() : place(), cause));
+        sayFault(fmt::format("The file {} cannot be used: {}", _location.empty() ? _filename.str() : place(),
+                             cause));
+}
+
+void Resource::noteNamedAt(const XmlNode& place)
+{
+    // What is wrong with a file that is known already has been said.
+    if (!_namedAt && isPending())
+        _namedAt = place;
+}
+
+void Resource::sayFault(const std::string& fault) const
+{
+    // A file that a level names and cannot have is a fault of the level, as a reference to nothing is.
+    if (_namedAt)
+        Serializer::instance().reportFault(_namedAt, fault);
+    else
+        Diagnostics::report(fault);
 }
 
 void Resource::announce(Name type)

@@ -3,6 +3,7 @@
 #include "engine/resource/EmbeddedAsset.h"
 #include "engine/resource/ResourceEvent.h"
 #include "foundation/events/EventDispatcher.h"
+#include "foundation/markup/XmlNode.h"
 #include "platform/io/PendingLoad.h"
 
 #include <set>
@@ -52,6 +53,12 @@ public:
 
     void fail(const std::string& message) { onFailed(message); }
 
+    /// Notes that a field of a file names this resource at `place`. What is wrong with the file is then said
+    /// once, where the first such field names it, in the place of the resource's own line.
+    void noteNamedAt(const XmlNode& place);
+    /// Whether the first field that names the resource lies in the document of `element`.
+    bool isNamedIn(const XmlNode& element) const { return _namedAt.isInDocumentOf(element); }
+
     /// Tells the player, once, that content which has loaded proved to be damaged when it was put to use.
     void reportUnusable(std::string_view cause) const;
     bool provedUnusable() const { return _reportedUnusable; }
@@ -84,12 +91,15 @@ private:
     void onFetched(LoadResult& result);
     void announce(Name type);
     void dropPendingWork();
+    /// Says what is wrong with the file: where a file first names it, or else on a line of its own.
+    void sayFault(const std::string& fault) const;
 
     Text _filename;
     std::string _location;
     bool _isLoaded = false;
     bool _didFail = false;
     mutable bool _reportedUnusable = false;
+    XmlNode _namedAt;
     mutable std::set<std::string, std::less<>> _complaints;
     int _referenceCount = 0;
     Ref<EmbeddedAsset> _embeddedClass;

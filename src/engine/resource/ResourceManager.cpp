@@ -8,6 +8,7 @@
 #include "engine/resource/WAVResource.h"
 #include "engine/resource/provider/EmbeddedResourceProvider.h"
 #include "engine/resource/provider/FallbackResourceProvider.h"
+#include "engine/serialization/Serializer.h"
 #include "foundation/Lists.h"
 #include "foundation/Strings.h"
 #include "platform/stage/Diagnostics.h"
@@ -106,7 +107,11 @@ Ref<Resource> ResourceManager::load(const std::string& filename, const Class& ki
                          name, resource->objectClass().name(), wanted.toString()));
         return nullptr;
     }
-    reportOutcome(*resource, name, onLoaded, onFailed);
+    // A file that a field of a file names is said to be wrong where it is named.
+    const XmlNode& place = Serializer::instance().fieldBeingRead();
+    if (place)
+        resource->noteNamedAt(place);
+    reportOutcome(*resource, name, onLoaded, onFailed, !place);
     resource->incrementReferenceCount();
     return resource;
 }
@@ -142,12 +147,13 @@ void ResourceManager::refuseAsNotEmbedded(const std::string& name, const Class& 
 }
 
 void ResourceManager::reportOutcome(Resource& resource, const std::string& name,
-                                    const ResourceCallback& onLoaded, const ResourceCallback& onFailed)
+                                    const ResourceCallback& onLoaded, const ResourceCallback& onFailed,
+                                    bool sayEarlierFailure)
 {
     if (resource.didFail()) {
         // Each user of the file asks for it in turn, and the resource has said why it failed.
         if (const std::string complaint = fmt::format("The resource {} has previously failed to load", name);
-            resource.isNewComplaint(complaint))
+            sayEarlierFailure && resource.isNewComplaint(complaint))
             Logger::error(this, "load", "{}", complaint);
         callLater(onFailed, &resource);
     } else if (resource.isLoaded()) {
@@ -193,6 +199,15 @@ bool ResourceManager::isLoaded(const std::string& filename, const Class& kind) c
 Ref<Resource> ResourceManager::getResource(const std::string& filename, const Class& kind) const
 {
     return getResourceById(resourceKey(filename, kind));
+}
+
+std::vector<Ref<Resource>> ResourceManager::pendingNamedIn(const XmlNode& element) const
+{
+    std::vector<Ref<Resource>> pending;
+    for (const auto& [key, resource] : _cache)
+        if (resource->isPending() && resource->isNamedIn(element))
+            pending.push_back(resource);
+    return pending;
 }
 
 Ref<Resource> ResourceManager::getResourceById(const std::string& key) const

@@ -46,6 +46,10 @@ public:
     /// Neither loads nor counts.
     Ref<Resource> getResource(const std::string& filename, const Class& kind) const;
 
+    /// The resources that a field of the document of `element` names and that have neither loaded nor
+    /// failed yet.
+    std::vector<Ref<Resource>> pendingNamedIn(const XmlNode& element) const;
+
     /// By its `resourceKey`.
     Ref<Resource> getResourceById(const std::string& key) const;
     /// For each cached resource, an object with "label", "data" and "resourceType".
@@ -62,8 +66,9 @@ private:
     Ref<Resource> obtain(const std::string& name, const Class& kind, bool forceReload,
                          const std::string& location);
     void refuseAsNotEmbedded(const std::string& name, const Class& kind, const ResourceCallback& onFailed);
+    /// `sayEarlierFailure` is false where a place names the file, which then says what is wrong with it.
     void reportOutcome(Resource& resource, const std::string& name, const ResourceCallback& onLoaded,
-                       const ResourceCallback& onFailed);
+                       const ResourceCallback& onFailed, bool sayEarlierFailure);
     void fail(Resource& resource, const ResourceCallback& onFailed, const std::string& message);
 
     std::map<std::string, Ref<Resource>> _cache;

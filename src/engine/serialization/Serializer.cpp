@@ -12,19 +12,25 @@ namespace dve {
 
 namespace {
 
-/// The entity, template or group that holds the place.
-XmlNode describedElement(const XmlNode& place)
+/// The nearest element of one of the kinds that holds the place.
+XmlNode enclosing(const XmlNode& place, std::initializer_list<std::string_view> kinds)
 {
     for (XmlNode step = place; step; step = step.parent())
-        if (step.name() == "entity" || step.name() == "template" || step.name() == "group")
+        if (std::ranges::find(kinds, step.name()) != kinds.end())
             return step;
     return {};
 }
 
-/// "entity ScoreLabel": the description that holds the place.
+/// The entity, template or group that holds the place.
+XmlNode describedElement(const XmlNode& place)
+{
+    return enclosing(place, {"entity", "template", "group"});
+}
+
+/// "entity ScoreLabel": the description, or the view's settings, that holds the place.
 std::string describedBy(const XmlNode& place)
 {
-    const XmlNode step = describedElement(place);
+    const XmlNode step = enclosing(place, {"entity", "template", "group", "sceneView"});
     if (!step)
         return {};
     return step.hasAttribute("name")

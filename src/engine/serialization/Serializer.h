@@ -85,8 +85,12 @@ public:
     /// always the same text is best given as a `Name`, which costs no allocation.
     void checkPath(IEntity& from, const Ref<PropertyReference>& path, Text what,
                    PathUse use = PathUse::Compared, std::function<void(IEntity&)> thenCheck = {});
-    /// Drops the notes of the fields that wait for this file, so that its failure is not reported for them.
+    /// Drops the notes of the fields that wait for this file. What is wrong with a file is said by its
+    /// resource, where the first field names it.
     void removeResource(const std::string& fileName) { _pendingResources.erase(fileName); }
+    /// The element of the field whose value is being read and stored, if any: a file that is asked for
+    /// meanwhile, by the reader or by the field's setter, is named there.
+    const XmlNode& fieldBeingRead() const { return _fieldBeingRead; }
 
     /// "(<things> --> <entity name="Bird"> --> <component>)"
     static std::string reportXMLPath(const XmlNode& element);
@@ -120,6 +124,7 @@ private:
     Weak<IEntity> _currentEntity;
     std::vector<Ref<ReferenceNote>> _deferredReferences;
     std::multimap<std::string, Ref<Object>> _pendingResources;
+    XmlNode _fieldBeingRead;
     /// The objects being written, outermost first.
     std::vector<const Object*> _writing;
     void say(const XmlNode& place, std::string_view what);

@@ -7,6 +7,7 @@
 #include "engine/resource/ResourceManager.h"
 #include "engine/serialization/ReferenceNote.h"
 #include "engine/serialization/TypeUtility.h"
+#include "foundation/Scope.h"
 #include "foundation/Strings.h"
 #include "foundation/reflection/ClassRegistry.h"
 
@@ -191,6 +192,7 @@ void XmlReader::readContainer(Object& container, const XmlNode& element, std::st
 void XmlReader::readField(const FieldTarget& field, std::string typeName)
 {
     const XmlNode& element = field.element;
+    const ScopedValue reading(_serializer._fieldBeingRead, element);
     try {
         const std::string fileName =
             firstNonEmpty(element.attribute("filename"), element.child("filename").text());
@@ -284,15 +286,9 @@ void XmlReader::loadResource(const FieldTarget& field, const std::string& fileNa
     const auto note = makeRef<Object>();
     auto& pending = _serializer._pendingResources;
     const auto dropNote = [&pending, entry = pending.emplace(fileName, note)] { pending.erase(entry); };
-    const auto onFailed = [=, owner = field.owner, method = "set " + field.name.str()](Resource& resource) {
-        // Every object made from a template asks for the same file.
-        if (const std::string complaint = fmt::format("No resource was found with filename {}.", fileName);
-            resource.isNewComplaint(complaint))
-            Logger::error(owner.get(), method, "{}", complaint);
-        dropNote();
-    };
+    // The resource says what is wrong with the file, where the field names it.
     if (const auto resource =
-            DVE::resourceManager().load(fileName, kind, {note.get(), dropNote}, {note.get(), onFailed}))
+            DVE::resourceManager().load(fileName, kind, {note.get(), dropNote}, {note.get(), dropNote}))
         field.store(resource);
 }
 

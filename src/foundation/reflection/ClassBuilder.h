@@ -166,6 +166,18 @@ public:
         return *this;
     }
 
+    /// The member described last, once a file has set it, hands the element that it was written in to `read`,
+    /// which keeps what it needs of the place or checks the value there.
+    template <class Owner>
+    ClassBuilder& keepsPlace(void (Owner::*read)(const XmlNode&))
+    {
+        static_assert(std::is_base_of_v<Owner, T>);
+        lastMember().keepPlace = [read](Object& object, const XmlNode& element) {
+            (self(object).*read)(element);
+        };
+        return *this;
+    }
+
     /// Hidden from the editor, and never written to XML.
     ClassBuilder& editorIgnore() { return editorData("ignore", "true"); }
 

@@ -7,6 +7,8 @@
 #include "engine/debug/Logger.h"
 #include "engine/serialization/Serializer.h"
 
+#include <cmath>
+
 namespace quillmoor {
 
 using namespace dve;
@@ -53,11 +55,27 @@ void BasicG2DGameScreen::setUpView(const Ref<SceneViewG2D>& view)
                       Serializer::reportXMLPath(settings));
     }
 
-    const Point designSize{stringToNumber(settings.child("width").text()),
-                           stringToNumber(settings.child("height").text())};
+    const Point designSize{sideFrom(settings, "width", view->width()),
+                           sideFrom(settings, "height", view->height())};
     view->setSize(designSize.x, designSize.y);
     GlobalExpressionManager::instance().baseScreenSize = designSize;
     GlobalExpressionManager::instance().calculateScreenSize();
+}
+
+double BasicG2DGameScreen::sideFrom(const XmlNode& settings, const char* side, double otherwise)
+{
+    const XmlNode element = settings.child(side);
+    if (!element || element.text().empty())
+        return otherwise;
+    const double length = stringToNumber(element.text());
+    // The view shows the part of the stage that it covers: one of no size or less, or of a size without end,
+    // shows nothing. One larger than the stage is cut to the stage, and costs no more.
+    if (length > 0 && std::isfinite(length))
+        return length;
+    Serializer::instance().reportFault(
+        element, fmt::format("the view shows nothing: its {} holds '{}', which is no finite number above 0",
+                             side, element.text()));
+    return otherwise;
 }
 
 void BasicG2DGameScreen::levelLoadComplete(LevelEvent& event)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "foundation/markup/XmlNode.h"
 #include "game/screens/IGameScreen.h"
 #include "gpu2D/scene/SceneViewG2D.h"
 #include "screens/BaseScreen.h"
@@ -33,6 +34,9 @@ public:
     dve::Ref<dve::GpuContainer> uiLayer = dve::makeRef<dve::GpuContainer>();
 
 private:
+    /// The length that the settings give a side of the view; a missing or empty one leaves it as it is, and
+    /// one that no view can show is a fault of the file.
+    static double sideFrom(const dve::XmlNode& settings, const char* side, double otherwise);
     void createView();
     void onRootCreated();
 

@@ -8,12 +8,20 @@ void CircleCollisionShape::describe(ClassBuilder<CircleCollisionShape>& type)
         .extends<CollisionShape>()
         .property("radius", &CircleCollisionShape::radius, &CircleCollisionShape::setRadius)
         .editorData("defaultValue", "20")
-        .property("position", &CircleCollisionShape::_position, &CircleCollisionShape::setPosition);
+        .keepsPlace(&CircleCollisionShape::outlineRead)
+        .property("position", &CircleCollisionShape::position, &CircleCollisionShape::setPosition)
+        .keepsPlace(&CircleCollisionShape::outlineRead);
 }
 
-Ref<RigidShape> CircleCollisionShape::makeOutline(const VeskSpatialComponent&, double inverseScale)
+std::string_view CircleCollisionShape::needs() const
 {
-    const Point scale = shapeScale();
+    return "A collision circle needs a finite centre, and a radius that its shapeScale leaves at 0.00001 "
+           "world units or more.";
+}
+
+Ref<RigidShape> CircleCollisionShape::makeOutline(const VeskSpatialComponent*, Point scale,
+                                                  double inverseScale)
+{
     return RigidShape::circle(_radius * std::sqrt(scale.x * scale.y) * inverseScale,
                               position() * inverseScale);
 }

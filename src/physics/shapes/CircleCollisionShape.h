@@ -11,17 +11,21 @@ class CircleCollisionShape : public CollisionShape {
 
 public:
     double radius() const { return _radius; }
-    void setRadius(double radius) { change(_radius, radius); }
-    /// Of the centre, relative to the body.
-    Point position() const { return *_position; }
-    void setPosition(Point position) { change(_position, position); }
+    void setRadius(double radius) { reshape(_radius, radius); }
+    /// Of the centre, relative to the body; a copy, as every change goes through the setter.
+    Point position() const { return _position; }
+    void setPosition(Point position) { reshape(_position, position); }
+
+    std::string_view needs() const override;
 
 protected:
-    Ref<RigidShape> makeOutline(const VeskSpatialComponent& spatial, double inverseScale) override;
+    Ref<RigidShape> makeOutline(const VeskSpatialComponent* spatial, Point scale,
+                                double inverseScale) override;
+    bool hasOutline() const override { return true; }
 
 private:
     double _radius = 20;
-    Live<Point> _position;
+    Point _position;
 };
 
 } // namespace dve

@@ -1,6 +1,7 @@
 #include "physics/shapes/CollisionShape.h"
 
 #include "engine/debug/Logger.h"
+#include "engine/serialization/Serializer.h"
 #include "foundation/Runtime.h"
 #include "physics/VeskSpatialComponent.h"
 
@@ -28,7 +29,8 @@ void CollisionShape::describe(ClassBuilder<CollisionShape>& type)
         .property("rollingFriction", &Self::rollingFriction, &Self::setRollingFriction)
         .property("restitution", &Self::restitution, &Self::setRestitution)
         .property("isTrigger", &Self::isTrigger, &Self::setIsTrigger)
-        .property("shapeScale", &Self::_shapeScale, &Self::setShapeScale)
+        .property("shapeScale", &Self::shapeScale, &Self::setShapeScale)
+        .keepsPlace(&Self::outlineRead)
         .property("internalMaterial", &Self::internalMaterial)
         .method("createShape", &Self::createShape, {true})
         .method("clearParent", &Self::clearParent);
@@ -56,9 +58,9 @@ RigidShape* CollisionShape::createShape(VeskSpatialComponent& spatial, bool rebu
         return nullptr;
     _parent = &spatial;
     if (rebuild || !_internalShape)
-        _internalShape = makeOutline(spatial, manager->inverseScale());
+        _internalShape = makeOutline(&spatial, shapeScale(), manager->inverseScale());
     if (!_internalShape) {
-        Logger::warn(this, "createShape", "The collision shape has no area and is skipped.");
+        sayHasNoArea(*manager);
         return nullptr;
     }
 
@@ -71,6 +73,41 @@ RigidShape* CollisionShape::createShape(VeskSpatialComponent& spatial, bool rebu
     spatial.body()->setTag(SENSORS(), _isTrigger);
     _internalShape->userData = &spatial;
     return _internalShape.get();
+}
+
+bool CollisionShape::keepsAreaScaledBy(Point scale, const VeskSpatialComponent& spatial)
+{
+    const VeskManagerComponent* manager = spatial.spatialManager();
+    return !hasOutline() || makeOutline(&spatial, scale, manager ? manager->inverseScale() : 1);
+}
+
+bool CollisionShape::keepsArea()
+{
+    if (const auto spatial = _parent.lock())
+        return keepsAreaScaledBy(shapeScale(), *spatial);
+    return !hasOutline() || makeOutline(nullptr, shapeScale(), 1);
+}
+
+void CollisionShape::sayHasNoArea(const VeskManagerComponent& manager) const
+{
+    // A file's value that leaves no area is refused as it is read, but a coarser world can still take it
+    // away.
+    if (!_place)
+        return Logger::warn(this, "createShape", "The collision shape has no area and is skipped. {}",
+                            needs());
+    Serializer& serializer = Serializer::instance();
+    const std::string what =
+        fmt::format("the collision shape is left out: it has no area in a world of scale {}. {}",
+                    manager.scale(), needs());
+    if (serializer.isBuilding())
+        serializer.reportFault(_place, what);
+    else
+        serializer.reportRunFault(_place, what);
+}
+
+void CollisionShape::outlineRead(const XmlNode& element)
+{
+    _place = element.parent();
 }
 
 void CollisionShape::rebuildParent()

@@ -1,15 +1,18 @@
 #pragma once
 
+#include "foundation/markup/XmlNode.h"
 #include "physics/shapes/IPhysicsShape.h"
 #include "platform/rigidbody/RigidBody.h"
 
 namespace dve {
 
+class VeskManagerComponent;
 class VeskSpatialComponent;
 
 /// Describes one shape of a physics spatial, in pixels; a subclass gives it an outline.
 ///
-/// Once it has been built for a spatial, every change has that spatial rebuild its shapes.
+/// Once it has been built for a spatial, every change has that spatial rebuild its shapes. A change that
+/// would leave a circle or a polygon no area in the spatial's world is refused: the shape would meet nothing.
 class CollisionShape : public Object, public IPhysicsShape {
     DVE_CLASS(CollisionShape)
 
@@ -30,25 +33,37 @@ public:
     void setRestitution(double restitution) final { change(_restitution, restitution); }
     bool isTrigger() const final { return _isTrigger; }
     void setIsTrigger(bool trigger) final { change(_isTrigger, trigger); }
-    Point shapeScale() const final { return *_shapeScale; }
-    void setShapeScale(Point scale) final { change(_shapeScale, scale); }
+    /// A copy, as every change goes through the setter.
+    Point shapeScale() const final { return _shapeScale; }
+    void setShapeScale(Point scale) final { reshape(_shapeScale, scale); }
 
     /// The shape made last.
     RigidShape* internalShape() const { return _internalShape.get(); }
     /// The description's own surface values; always the same object, brought up to date.
     SurfaceMaterial& internalMaterial();
 
-    /// Makes a shape for the spatial to attach to its body; null, with a warning, if it would have no area.
+    /// Makes a shape for the spatial to attach to its body. Null if it would have no area, which is said
+    /// where a file writes the description.
     RigidShape* createShape(VeskSpatialComponent& spatial, bool rebuild = true);
+    /// Whether, scaled so, a circle or a polygon keeps an area in the world of the spatial.
+    bool keepsAreaScaledBy(Point scale, const VeskSpatialComponent& spatial);
+    /// What a shape of its kind needs to have an area, for the message that refuses one without.
+    virtual std::string_view needs() const { return "Only a circle or a polygon is built."; }
     /// Forgets the spatial.
     void clearParent() { _parent = nullptr; }
 
 protected:
-    /// The bare outline, in world units.
-    virtual Ref<RigidShape> makeOutline(const VeskSpatialComponent& /*spatial*/, double /*inverseScale*/)
+    /// Keeps the description that the element of a field of its outline lies in.
+    void outlineRead(const XmlNode& element);
+    /// The bare outline, in world units; null where it has no area. Without a spatial, as while a file is
+    /// read, a world unit is a pixel.
+    virtual Ref<RigidShape> makeOutline(const VeskSpatialComponent* /*spatial*/, Point /*scale*/,
+                                        double /*inverseScale*/)
     {
         return nullptr;
     }
+    /// Circles and polygons have an outline; a shape of the base kind has none, and is skipped.
+    virtual bool hasOutline() const { return false; }
 
     template <class Field, class NewValue>
     void change(Field& field, const NewValue& value)
@@ -57,10 +72,27 @@ protected:
         rebuildParent();
     }
 
+    /// Changes a field that the outline is made of, unless that leaves it no area.
+    template <class Field, class NewValue>
+    void reshape(Field& field, const NewValue& value)
+    {
+        const NewValue former = field;
+        field = value;
+        if (!keepsArea()) {
+            field = former;
+            throw RangeError(std::string(needs()));
+        }
+        rebuildParent();
+    }
+
 private:
+    bool keepsArea();
     void rebuildParent();
+    void sayHasNoArea(const VeskManagerComponent& manager) const;
 
     Weak<VeskSpatialComponent> _parent;
+    /// The element of a file that describes it.
+    XmlNode _place;
     Ref<RigidShape> _internalShape;
     Ref<SurfaceMaterial> _internalMaterial = makeRef<SurfaceMaterial>();
     Text _material;
@@ -69,7 +101,7 @@ private:
     double _rollingFriction = 0.01;
     double _restitution = 0;
     bool _isTrigger = false;
-    Live<Point> _shapeScale = Point{1, 1};
+    Point _shapeScale{1, 1};
 };
 
 } // namespace dve

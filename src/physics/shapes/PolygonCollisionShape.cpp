@@ -19,14 +19,17 @@ void PolygonCollisionShape::describe(ClassBuilder<PolygonCollisionShape>& type)
         .extends<CollisionShape>()
         .property("vertices", &PolygonCollisionShape::vertices, &PolygonCollisionShape::setVertices)
         .typeHint("Point")
+        .keepsPlace(&PolygonCollisionShape::outlineRead)
         .method("generateBox", &PolygonCollisionShape::generateBox);
 }
 
 void PolygonCollisionShape::setVertices(std::vector<Point> vertices)
 {
-    if (!vertices.empty() && !RigidShape::enclosesArea(vertices))
-        throw RangeError("A collision polygon needs three corners or more that enclose an area.");
-    change(_vertices, vertices);
+    // None leaves the first build to make a box.
+    if (vertices.empty())
+        change(_vertices, vertices);
+    else
+        reshape(_vertices, vertices);
 }
 
 void PolygonCollisionShape::generateBox(double halfWidth, double halfHeight)
@@ -35,13 +38,20 @@ void PolygonCollisionShape::generateBox(double halfWidth, double halfHeight)
     change(_vertices, boxCorners({halfWidth, halfHeight}));
 }
 
-Ref<RigidShape> PolygonCollisionShape::makeOutline(const VeskSpatialComponent& spatial, double inverseScale)
+std::string_view PolygonCollisionShape::needs() const
 {
-    if (_vertices.empty())
-        _vertices = boxCorners(spatial.size() / 2);
-    const Point scale = shapeScale();
+    return "A collision polygon needs three corners or more that enclose an area.";
+}
+
+Ref<RigidShape> PolygonCollisionShape::makeOutline(const VeskSpatialComponent* spatial, Point scale,
+                                                   double inverseScale)
+{
+    if (_vertices.empty() && spatial)
+        _vertices = boxCorners(spatial->size() / 2);
+    // Before that box, only the scale can take the area away.
+    const std::vector<Point> corners = _vertices.empty() ? boxCorners({1, 1}) : _vertices;
     std::vector<Point> scaled;
-    for (const Point vertex : _vertices)
+    for (const Point vertex : corners)
         scaled.push_back(Point{vertex.x * scale.x, vertex.y * scale.y} * inverseScale);
     return RigidShape::polygon(scaled);
 }

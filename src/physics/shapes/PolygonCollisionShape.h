@@ -11,12 +11,16 @@ class PolygonCollisionShape : public CollisionShape {
 public:
     /// Relative to the body. With none, the first build makes them a box of the spatial's size.
     const std::vector<Point>& vertices() const { return _vertices; }
-    /// Refuses corners that enclose no area, as fewer than three do: the shape would meet nothing.
+    /// Refuses corners that enclose no area, as fewer than three do.
     void setVertices(std::vector<Point> vertices);
     void generateBox(double halfWidth, double halfHeight);
 
+    std::string_view needs() const override;
+
 protected:
-    Ref<RigidShape> makeOutline(const VeskSpatialComponent& spatial, double inverseScale) override;
+    Ref<RigidShape> makeOutline(const VeskSpatialComponent* spatial, Point scale,
+                                double inverseScale) override;
+    bool hasOutline() const override { return true; }
 
 private:
     std::vector<Point> _vertices;

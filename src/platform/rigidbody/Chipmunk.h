@@ -11,7 +11,7 @@
 
 namespace dve::chipmunk {
 
-inline constexpr double largest = 1e9;
+inline constexpr double largest = RigidShape::farthest;
 
 /// NaN gives 0.
 inline double bounded(double number)

@@ -8,9 +8,6 @@ namespace dve {
 
 namespace {
 
-/// Corners closer than this could merge far from the origin, which the collision test does not survive.
-constexpr double finestDetail = 1e-5;
-
 /// The corners of the vertices' convex hull; none where it encloses no area.
 std::vector<cpVect> hullOf(std::span<const Point> vertices)
 {
@@ -19,8 +16,8 @@ std::vector<cpVect> hullOf(std::span<const Point> vertices)
     // The hull's reduction reads the vertex after the last one that it is given, so the list has a spare.
     std::vector<cpVect> hull(vertices.size() + 1);
     std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
-    const int count =
-        cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr, finestDetail);
+    const int count = cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr,
+                                   RigidShape::finestDetail);
     if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
         return {};
     hull.resize(static_cast<std::size_t>(count));
@@ -46,11 +43,6 @@ Ref<RigidShape> RigidShape::circle(double radius, Point center)
     const cpVect offset = chipmunk::toVector(center);
     return makeRef<RigidShape>(cpCircleShapeNew(nullptr, radius, offset),
                                std::vector{chipmunk::toPoint(offset)}, radius);
-}
-
-bool RigidShape::enclosesArea(std::span<const Point> vertices)
-{
-    return !hullOf(vertices).empty();
 }
 
 Ref<RigidShape> RigidShape::polygon(std::span<const Point> vertices)

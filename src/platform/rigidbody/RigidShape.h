@@ -16,13 +16,17 @@ class RigidShape final : public Object {
     DVE_CLASS(RigidShape)
 
 public:
+    /// Corners closer than this could merge far from the origin, which the collision test does not survive:
+    /// no circle is smaller, and the hull of a polygon keeps no corner nearer to the others.
+    static constexpr double finestDetail = 1e-5;
+    /// No number of the world is larger: sums and products stay finite, and shapes keep their form.
+    static constexpr double farthest = 1e9;
+
     /// These three give null for a figure that has no area or is not finite.
     static Ref<RigidShape> circle(double radius, Point center = {});
     /// The convex hull of the vertices.
     static Ref<RigidShape> polygon(std::span<const Point> vertices);
     static Ref<RigidShape> box(Point size, Point center = {});
-    /// Whether the convex hull of the vertices, all finite, encloses an area.
-    static bool enclosesArea(std::span<const Point> vertices);
 
     ~RigidShape() override;
 

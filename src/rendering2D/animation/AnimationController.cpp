@@ -5,6 +5,7 @@
 #include "engine/debug/Logger.h"
 #include "engine/debug/Profiler.h"
 #include "engine/serialization/Serializer.h"
+#include "foundation/Error.h"
 
 #include <fmt/ranges.h>
 
@@ -56,8 +57,9 @@ void AnimationController::setCurrentAnimationName(Name name)
     if (name.empty())
         return clearAnimation();
     AnimationControllerInfo* animation = animationNamed(name);
+    // Whoever wrote the name learns that it leads nowhere, and where it is written, if a file wrote it.
     if (!animation)
-        return Logger::warn(this, "set currentAnimationName", "Couldn't find animation '{}' to set.", name);
+        throw ReferenceError(lacksAnimation(name));
     _newAnimationSet = true;
     setAnimation(*animation);
 }
@@ -167,16 +169,18 @@ void AnimationController::show(const AnimationControllerInfo& animation, int fra
     }
 }
 
+std::string AnimationController::lacksAnimation(const Text& animation) const
+{
+    const std::vector<Name> names = animations ? animations->memberNames() : std::vector<Name>();
+    return fmt::format("the animation controller {} has no animation {}{}{}", name(), animation,
+                       names.empty() ? "" : ", only ", fmt::join(names, ", "));
+}
+
 void AnimationController::checkDefaultAnimation() const
 {
-    if (!_defaultAnimationPlace || animationNamed(defaultAnimation))
-        return;
-    const std::vector<Name> names = animations ? animations->memberNames() : std::vector<Name>();
-    Serializer::instance().reportFault(
-        _defaultAnimationPlace,
-        fmt::format(
-            "the default animation is never played: the animation controller {} has no animation {}{}{}",
-            name(), defaultAnimation, names.empty() ? "" : ", only ", fmt::join(names, ", ")));
+    if (_defaultAnimationPlace && !animationNamed(defaultAnimation))
+        Serializer::instance().reportFault(_defaultAnimationPlace, "the default animation is never played: " +
+                                                                       lacksAnimation(defaultAnimation));
 }
 
 void AnimationController::onAdd()

@@ -16,7 +16,8 @@ class AnimationController : public AnimatedComponent {
 public:
     /// Empty while no animation of the table is running.
     Name currentAnimationName() const;
-    /// Starts that animation, or starts it over. The empty name makes the next frame choose.
+    /// Starts that animation, or starts it over. The empty name makes the next frame choose; a name that the
+    /// table lacks throws, and the running animation goes on.
     void setCurrentAnimationName(Name name);
     void setAnimation(AnimationControllerInfo& animation);
 
@@ -55,6 +56,8 @@ private:
     int dueStep(const AnimationControllerInfo& animation);
     void show(const AnimationControllerInfo& animation, int frameIndex);
 
+    /// "the animation controller C has no animation A, only B, D".
+    std::string lacksAnimation(const Text& animation) const;
     /// Says, as a fault of its file, a default animation that a file gave and the table lacks.
     void checkDefaultAnimation() const;
 

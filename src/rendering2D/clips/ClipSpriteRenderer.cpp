@@ -149,7 +149,7 @@ void ClipSpriteRenderer::onResourceLoaded(Resource* resource)
 
 void ClipSpriteRenderer::onResourceLoadFailed()
 {
-    Logger::error(this, "onResourceLoadFailed", "The Clip resource failed to load!");
+    // The resource says itself what is wrong with its file.
     _loaded = false;
     _failed = true;
 }

@@ -110,8 +110,9 @@ void MultiImageSpriteSheetComponent::onImageFailed(ResourceEvent& event)
 {
     _loading = false;
     _failed = true;
-    Logger::error(this, "onImageFailed", "Failed to load '{}'",
-                  event.resourceObject ? event.resourceObject->filename() : "(unknown)");
+    // A resource says itself what is wrong with its file.
+    if (!event.resourceObject)
+        Logger::error(this, "onImageFailed", "Failed to load '(unknown)'");
 }
 
 void MultiImageSpriteSheetComponent::onResourceUpdated()

@@ -130,7 +130,9 @@ void SpriteSheetComponent::onImageFailed(Resource* image)
 {
     _loading = false;
     _failed = true;
-    Logger::error(this, "onImageFailed", "Failed to load '{}'", image ? image->filename() : "(unknown)");
+    // A resource says itself what is wrong with its file.
+    if (!image)
+        Logger::error(this, "onImageFailed", "Failed to load '(unknown)'");
 }
 
 void SpriteSheetComponent::onResourceUpdated(ResourceEvent& event)

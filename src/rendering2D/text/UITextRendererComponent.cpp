@@ -1,6 +1,5 @@
 #include "rendering2D/text/UITextRendererComponent.h"
 
-#include "engine/debug/Logger.h"
 #include "foundation/Runtime.h"
 #include "rendering2D/WholePixels.h"
 
@@ -195,11 +194,7 @@ std::optional<FontDescription> UITextRendererComponent::readFontDescription()
         return FontDescription::parse(_fontData->data()->toString());
     } catch (const FormatError& error) {
         _isFontMalformed = true;
-        // Every text of the font meets the fault, and the log names it once.
-        if (const std::string complaint =
-                fmt::format("Could not read the font '{}': {}", _fontData->location(), error.what());
-            _fontData->isNewComplaint(complaint))
-            Logger::error(this, "buildFontObject", "{}", complaint);
+        // Every text of the font meets the fault, and the file says it once.
         _fontData->reportUnusable(error.what());
         return std::nullopt;
     }

@@ -251,28 +251,57 @@ class LoadFailureTest : public ResourceManagerTest,
 protected:
     LoadFailureTest() : ResourceManagerTest(std::get<0>(GetParam())) { assets.path = folder.path(); }
 
+    /// Lays the row's file where it is looked for, and gives what the failure says is wrong with it.
+    std::string layFile() const
+    {
+        const auto& [kind, location, content, error] = std::get<1>(GetParam());
+        if (content == "folder")
+            std::filesystem::create_directories(folder.path() / location);
+        else if (content != "missing")
+            folder.write(location, content);
+        const std::filesystem::path place =
+            folder.path() / std::filesystem::path(location).lexically_normal();
+        return fmt::format(fmt::runtime(error), place.string());
+    }
+
+    /// The shipping game reports the line, where the other logs it with a lead.
+    void expectSaid(const std::string& said, const std::string& lead)
+    {
+        if (std::get<0>(GetParam()) == Configuration::Shipping)
+            EXPECT_THAT(takeReports(), ElementsAre(StartsWith(said)));
+        else
+            expectProblems(lead + said);
+    }
+
     TemporaryFolder folder;
 };
 
 TEST_P(LoadFailureTest, SaysWhereTheFileWasLookedForAndWhatIsWrongWithIt)
 {
-    const auto& [configuration, row] = GetParam();
-    const auto& [kind, location, content, error] = row;
-    if (content == "folder")
-        std::filesystem::create_directories(folder.path() / location);
-    else if (content != "missing")
-        folder.write(location, content);
+    const LoadFailure& row = std::get<1>(GetParam());
+    const std::string said = layFile();
     manager.load(
-        "Sky.png", *kind, {}, [this] { outcomes += "-"; }, false, location);
+        "Sky.png", *row.kind, {}, [this] { outcomes += "-"; }, false, row.location);
     frames(2);
 
-    const std::filesystem::path place = folder.path() / std::filesystem::path(location).lexically_normal();
-    const std::string said = fmt::format(fmt::runtime(error), place.string());
     EXPECT_EQ(takeOutcomes(), "-");
-    if (configuration == Configuration::Shipping)
-        EXPECT_THAT(takeReports(), ElementsAre(StartsWith(said)));
-    else
-        expectProblems(fmt::format("Load - Resource {} failed to load with error: {}", location, said));
+    expectSaid(said, fmt::format("Load - Resource {} failed to load with error: ", row.location));
+}
+
+TEST_P(LoadFailureTest, AFileThatAFileNamesIsSaidOnceWhereItIsFirstNamed)
+{
+    const LoadFailure& row = std::get<1>(GetParam());
+    const std::string said = layFile();
+    const std::string field =
+        fmt::format(R"(<file type="{}" filename="{}"/>)", row.kind->name(), row.location);
+    // The second field is on the next line.
+    build(fmt::format(
+        "<entity name='A'><component type='DataComponent' name='Data'>\n{}\n{}</component></entity>", field,
+        field));
+    frames(2);
+
+    expectSaid(fmt::format("line 2, entity A: the file {} cannot be loaded: {}", row.location, said),
+               "deserialize - ");
 }
 
 INSTANTIATE_TEST_SUITE_P(

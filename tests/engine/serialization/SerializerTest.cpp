@@ -271,9 +271,10 @@ TEST_F(SerializerTest, AMissingResourceIsReportedOnceForAllTheFieldsThatNameIt)
     buildWidget("<file><filename>gone.txt</filename></file>");
     buildWidget("<file><filename>gone.txt</filename></file>");
     frames(3);
-    EXPECT_THAT(takeProblems(),
-                testing::ElementsAre(HasSubstr("Resource gone.txt failed"),
-                                     "set file - No resource was found with filename gone.txt."));
+    // Said where the first field names it.
+    expectProblems(
+        "deserialize - line 1, an entity without a name: the file gone.txt cannot be loaded: Cannot "
+        "read ");
 }
 
 TEST_F(SerializerTest, ReferencesResolveWhenTheirTargetIsBuiltEvenInsideTypedLists)

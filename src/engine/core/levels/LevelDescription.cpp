@@ -29,6 +29,7 @@ std::optional<ResourceDescription> readResource(const XmlNode& entry)
 LevelDescription LevelDescription::read(const XmlNode& element, UnknownTags& unknownTags)
 {
     LevelDescription level{element.attribute("name"), toInt32(stringToNumber(element.attribute("index")))};
+    level.element = element;
     Serializer& serializer = Serializer::instance();
     for (const XmlNode& entry : element.children()) {
         const std::string_view tag = entry.name();
@@ -76,6 +77,14 @@ const ResourceDescription* LevelDescription::getResourceDescription(const std::s
 {
     const auto found = std::ranges::find(resources, fileName, &ResourceDescription::fileName);
     return found == resources.end() ? nullptr : &*found;
+}
+
+XmlNode LevelDescription::groupEntry(const std::string& group) const
+{
+    for (const XmlNode& entry : element.children())
+        if (entry.name() == "group" && entry.attribute("name") == group)
+            return entry;
+    return {};
 }
 
 } // namespace dve

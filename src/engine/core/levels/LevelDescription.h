@@ -31,6 +31,9 @@ struct LevelDescription {
 
     /// The first of that name, or null.
     const ResourceDescription* getResourceDescription(const std::string& fileName) const;
+    /// The descriptor's first entry of the group, where what is wrong with it is said; none for a level
+    /// that was described in code.
+    XmlNode groupEntry(const std::string& group) const;
 
     std::string name;
     int index = 0;
@@ -38,6 +41,8 @@ struct LevelDescription {
     std::vector<std::string> files;
     /// In the order in which they are built.
     std::vector<std::string> groups;
+    /// The descriptor's element that the level was read from, if any.
+    XmlNode element;
 };
 
 } // namespace dve

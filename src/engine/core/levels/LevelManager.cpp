@@ -10,6 +10,8 @@
 #include "foundation/Lists.h"
 #include "platform/io/PendingLoad.h"
 
+#include <fmt/ranges.h>
+
 namespace dve {
 
 namespace {
@@ -144,7 +146,9 @@ void LevelManager::completeLevel(const std::vector<std::string>& groups)
     // A listener, or an entity being built, may ask for another level.
     const Ref<LevelRequest> request = _request;
     send(LevelEvent::LEVEL_PRE_LOAD_EVENT, _currentLevel);
-    {
+    // Without one of its groups the level is not whole, and all that the others would say of what they name
+    // in it follows from that one cause: so none is built.
+    if (holdsGroups(groups)) {
         // A group may name what a later group brings.
         const auto building = Serializer::instance().building();
         for (const std::string& group : groups)
@@ -154,6 +158,31 @@ void LevelManager::completeLevel(const std::vector<std::string>& groups)
     Serializer::instance().reportMissingReferences();
     if (_request == request)
         send(LevelEvent::LEVEL_LOADED_EVENT, _currentLevel);
+}
+
+bool LevelManager::holdsGroups(const std::vector<std::string>& groups) const
+{
+    const TemplateManager& templates = DVE::templateManager();
+    const LevelDescription* level = findDescription(_currentLevel);
+    // A level file that failed has been named, and so have the groups that it would have held.
+    if (_loadGroup || !level ||
+        !std::ranges::all_of(level->files, [&](const std::string& file) { return templates.hasFile(file); }))
+        return true;
+    bool holds = true;
+    for (const std::string& group : groups) {
+        if (templates.hasGroup(group))
+            continue;
+        holds = false;
+        const std::vector<std::string> held = templates.groupsIn(level->files);
+        const std::string what =
+            fmt::format("level {} cannot be built: no level file holds a group named {}{}{}", _currentLevel,
+                        group, held.empty() ? "" : ", only ", fmt::join(held, ", "));
+        if (const XmlNode entry = level->groupEntry(group))
+            Serializer::instance().reportFault(entry, what);
+        else
+            Logger::error(this, "LoadLevel", "{}", what);
+    }
+    return holds;
 }
 
 void LevelManager::loadGroup(const std::string& name)

@@ -69,6 +69,9 @@ private:
     void send(Name type, int level) { dispatchEvent(makeRef<LevelEvent>(type, level)); }
     void onItemFailed();
     void completeLevel(const std::vector<std::string>& groups);
+    /// Whether the files of the current level hold each of the groups; each that none holds is said where
+    /// the descriptor names it.
+    bool holdsGroups(const std::vector<std::string>& groups) const;
     void loadGroup(const std::string& name);
     void cancelRequest();
     void unload(const LevelDescription& unwanted);

@@ -11,6 +11,7 @@
 #include "foundation/Strings.h"
 
 #include <fmt/ranges.h>
+#include <tuple>
 
 namespace dve {
 
@@ -122,6 +123,20 @@ XmlNode TemplateManager::getXML(const std::string& name, std::string_view kindA,
     return kindA.empty() || element.name() == kindA || element.name() == kindB ? element : XmlNode();
 }
 
+std::vector<std::string> TemplateManager::groupsIn(const std::vector<std::string>& files) const
+{
+    std::vector<std::tuple<std::ptrdiff_t, int, std::string>> groups;
+    for (const auto& [name, thing] : _things)
+        if (const auto file = std::ranges::find(files, thing.identifier);
+            file != files.end() && thing.xmlData.name() == "group")
+            groups.emplace_back(file - files.begin(), thing.xmlData.line(), name);
+    std::ranges::sort(groups);
+    std::vector<std::string> names;
+    for (const auto& group : groups)
+        names.push_back(std::get<2>(group));
+    return names;
+}
+
 Ref<IEntity> TemplateManager::instantiateEntity(const std::string& name, bool keepDeferred)
 {
     const Profiler::Section section("instantiateEntity");
@@ -150,6 +165,12 @@ Ref<IEntity> TemplateManager::instantiateEntityFromCallBack(const std::string& n
     if (const EntityFactory factory = entityFactory("CB_" + name, name))
         return factory(alias.empty() ? Text(name) : Text(), alias, initialize);
     return instantiateEntity(name, !initialize);
+}
+
+bool TemplateManager::canSpawn(const std::string& name) const
+{
+    return getXML(name, "template", "entity") || findThing("CB_" + name).entityCallback ||
+           findThing(name).entityCallback;
 }
 
 Ref<IEntity> TemplateManager::instantiateEntityFromXML(const XmlNode& element, bool keepDeferred)

@@ -63,6 +63,9 @@ public:
     /// it builds on. A chain of templates that is at fault, as has been said, counts as having it.
     bool buildsComponent(const XmlNode& element, std::string_view component) const;
 
+    /// Whether an entity of the name can be made, as play spawns one: from a template or entity of the files
+    /// read, or by a factory of that name or of "CB_" and that name.
+    bool canSpawn(const std::string& name) const;
     /// Whether any description has that name.
     bool hasEntityCallback(const std::string& name) const { return _things.contains(name); }
     /// Whether a file read or a factory gives a group of that name.
@@ -70,6 +73,8 @@ public:
     {
         return getXML(name, "group") || findThing(name).groupCallback;
     }
+    /// The names of the groups that those files hold, file by file, each in its file's order.
+    std::vector<std::string> groupsIn(const std::vector<std::string>& files) const;
     void registerEntityCallback(const std::string& name, EntityFactory factory);
     void registerGroupCallback(const std::string& name, GroupFactory factory);
     void unregisterEntityCallback(const std::string& name);

@@ -5,6 +5,7 @@
 #include "engine/core/levels/TemplateManager.h"
 #include "engine/debug/Logger.h"
 #include "engine/entity/ComponentLookup.h"
+#include "engine/serialization/Serializer.h"
 #include "engine/util/DynamicObjectUtil.h"
 #include "rendering2D/renderers/DisplayObjectRenderer.h"
 #include "rendering2D/spatial/IMobileSpatialObject2D.h"
@@ -17,6 +18,7 @@ void SpawnEntity::describe(ClassBuilder<SpawnEntity>& type)
     type.named("com.orvane.dve.triggers.actions.SpawnEntity")
         .extends<BaseAction>()
         .field("entityName", &Self::entityName)
+        .keepsPlace(&Self::entityNameRead)
         .field("newEntityNameExp", &Self::newEntityNameExp)
         .field("spawnGroupName", &Self::spawnGroupName)
         .field("positionXExp", &Self::positionXExp)
@@ -29,6 +31,9 @@ void SpawnEntity::describe(ClassBuilder<SpawnEntity>& type)
 
 Value SpawnEntity::execute()
 {
+    // That it names nothing was said where it is written.
+    if (!_namesNothing.empty() && entityName == _namesNothing)
+        return {};
     if (entityName.empty()) {
         Logger::error(this, "execute", "There needs to be an entity name set to perform a spawn!");
         return {};
@@ -59,6 +64,19 @@ void SpawnEntity::destroy()
         destroyAndDrop(*expression);
     destroyAndDrop(dataComponentReference);
     BaseAction::destroy();
+}
+
+void SpawnEntity::entityNameRead(const XmlNode& element)
+{
+    _namesNothing = {};
+    // A build takes in all of its file before it begins, and the factories are the game's own: so the name is
+    // checked as it is read, and not once the action is handed its entity, which a flow action does only when
+    // it runs.
+    if (entityName.empty() || DVE::templateManager().canSpawn(entityName.str()))
+        return;
+    _namesNothing = entityName;
+    Serializer::instance().reportFieldFault(
+        this, element, fmt::format("the spawn makes nothing: no entity or template is named {}", entityName));
 }
 
 Ref<IEntity> SpawnEntity::buildDeferred()

@@ -10,7 +10,7 @@ class SpawnEntity : public BaseAction {
     DVE_CLASS(SpawnEntity)
 
 public:
-    /// Gives the new entity. A failure is logged.
+    /// Gives the new entity. A failure is logged, but for a template that names nothing, which was said.
     Value execute() override;
     void destroy() override;
 
@@ -31,8 +31,14 @@ public:
 
 private:
     Ref<IEntity> buildDeferred();
+    /// A template that a file names and that no file or factory has is a fault of the file: every spawn would
+    /// fail.
+    void entityNameRead(const XmlNode& element);
     void place(const IEntity& spawned, Point position, double rotation) const;
     void copyData(const IEntity& spawned) const;
+
+    /// The template that the file names and that nothing has, as was said.
+    Text _namesNothing;
 };
 
 } // namespace dve

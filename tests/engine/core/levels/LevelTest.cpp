@@ -114,6 +114,18 @@ TEST_F(LevelTest, ALevelCompletesAfterFailedFilesAndBundles)
     EXPECT_THAT(takeReports(), testing::Each(HasSubstr("The bundle")));
 }
 
+TEST_F(LevelTest, ALevelThatNamesAGroupThatNoFileHoldsSaysSoAndBuildsNoneOfItsGroups)
+{
+    start(R"(<level><file filename="Shared.dvelevel"/><file filename="A.dvelevel"/>
+               <group name="Shared"/><group name="Nope"/><group name="A"/></level>)",
+          0);
+    EXPECT_EQ(settle(), "ready -1; levelPreLoad 0; levelLoaded 0; ");
+    EXPECT_FALSE(DVE::lookup("SharedThing") || DVE::lookup("AThing"));
+    EXPECT_THAT(takeProblems(), testing::ElementsAre(HasSubstr(
+                                    "/levels.xml, line 2, group Nope: level 0 cannot be built: no level file "
+                                    "holds a group named Nope, only Shared, A")));
+}
+
 TEST_F(LevelTest, ABundleThatMustWaitForAnotherCallersGoesNextAndTheLevelFilesAfterIt)
 {
     assets.serve("pack.xml", "<bundle/>");
