@@ -22,8 +22,17 @@ std::string_view CircleCollisionShape::needs() const
 Ref<RigidShape> CircleCollisionShape::makeOutline(const VeskSpatialComponent*, Point scale,
                                                   double inverseScale)
 {
-    return RigidShape::circle(_radius * std::sqrt(scale.x * scale.y) * inverseScale,
-                              position() * inverseScale);
+    return RigidShape::circle(scaledRadius(scale, inverseScale), position() * inverseScale);
+}
+
+bool CircleCollisionShape::outlineHasArea(const VeskSpatialComponent*, Point scale, double inverseScale) const
+{
+    return RigidShape::hasArea(scaledRadius(scale, inverseScale), position() * inverseScale);
+}
+
+double CircleCollisionShape::scaledRadius(Point scale, double inverseScale) const
+{
+    return _radius * std::sqrt(scale.x * scale.y) * inverseScale;
 }
 
 } // namespace dve

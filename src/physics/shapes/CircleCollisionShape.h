@@ -21,9 +21,12 @@ public:
 protected:
     Ref<RigidShape> makeOutline(const VeskSpatialComponent* spatial, Point scale,
                                 double inverseScale) override;
-    bool hasOutline() const override { return true; }
+    bool outlineHasArea(const VeskSpatialComponent* spatial, Point scale, double inverseScale) const override;
 
 private:
+    /// The radius of the outline, in world units.
+    double scaledRadius(Point scale, double inverseScale) const;
+
     double _radius = 20;
     Point _position;
 };

@@ -78,14 +78,14 @@ RigidShape* CollisionShape::createShape(VeskSpatialComponent& spatial, bool rebu
 bool CollisionShape::keepsAreaScaledBy(Point scale, const VeskSpatialComponent& spatial)
 {
     const VeskManagerComponent* manager = spatial.spatialManager();
-    return !hasOutline() || makeOutline(&spatial, scale, manager ? manager->inverseScale() : 1);
+    return outlineHasArea(&spatial, scale, manager ? manager->inverseScale() : 1);
 }
 
 bool CollisionShape::keepsArea()
 {
     if (const auto spatial = _parent.lock())
         return keepsAreaScaledBy(shapeScale(), *spatial);
-    return !hasOutline() || makeOutline(nullptr, shapeScale(), 1);
+    return outlineHasArea(nullptr, shapeScale(), 1);
 }
 
 void CollisionShape::sayHasNoArea(const VeskManagerComponent& manager) const

@@ -62,8 +62,13 @@ protected:
     {
         return nullptr;
     }
-    /// Circles and polygons have an outline; a shape of the base kind has none, and is skipped.
-    virtual bool hasOutline() const { return false; }
+    /// Whether the outline that makeOutline() would make has an area, without making it. A shape of the base
+    /// kind has no outline to lose, and is skipped when it is built.
+    virtual bool outlineHasArea(const VeskSpatialComponent* /*spatial*/, Point /*scale*/,
+                                double /*inverseScale*/) const
+    {
+        return true;
+    }
 
     template <class Field, class NewValue>
     void change(Field& field, const NewValue& value)

@@ -20,7 +20,7 @@ public:
 protected:
     Ref<RigidShape> makeOutline(const VeskSpatialComponent* spatial, Point scale,
                                 double inverseScale) override;
-    bool hasOutline() const override { return true; }
+    bool outlineHasArea(const VeskSpatialComponent* spatial, Point scale, double inverseScale) const override;
 
 private:
     std::vector<Point> _vertices;

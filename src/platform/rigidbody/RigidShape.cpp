@@ -8,19 +8,24 @@ namespace dve {
 
 namespace {
 
-/// The corners of the vertices' convex hull; none where it encloses no area.
-std::vector<cpVect> hullOf(std::span<const Point> vertices)
+/// Reduces the vertices, copied into `hull`, to the corners of their convex hull, and gives their number: 0
+/// where they enclose no area. The reduction reads the vertex after the last one that it is given, so `hull`
+/// holds one more than the vertices.
+std::size_t reduceToHull(std::span<const Point> vertices, std::span<cpVect> hull)
 {
     if (vertices.size() < 3 || !std::ranges::all_of(vertices, &Point::isFinite))
-        return {};
-    // The hull's reduction reads the vertex after the last one that it is given, so the list has a spare.
-    std::vector<cpVect> hull(vertices.size() + 1);
+        return 0;
     std::ranges::transform(vertices, hull.begin(), chipmunk::toVector);
     const int count = cpConvexHull(static_cast<int>(vertices.size()), hull.data(), hull.data(), nullptr,
                                    RigidShape::finestDetail);
-    if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0) > 0))
-        return {};
-    hull.resize(static_cast<std::size_t>(count));
+    return count >= 3 && cpAreaForPoly(count, hull.data(), 0) > 0 ? static_cast<std::size_t>(count) : 0;
+}
+
+/// The corners of the vertices' convex hull; none where it encloses no area.
+std::vector<cpVect> hullOf(std::span<const Point> vertices)
+{
+    std::vector<cpVect> hull(vertices.size() + 1);
+    hull.resize(reduceToHull(vertices, hull));
     return hull;
 }
 
@@ -35,9 +40,25 @@ void RigidShape::describe(ClassBuilder<RigidShape>& type)
         .property("material", &RigidShape::material);
 }
 
+bool RigidShape::hasArea(double radius, Point center)
+{
+    return radius >= finestDetail && std::isfinite(radius) && center.isFinite();
+}
+
+bool RigidShape::hasArea(std::span<const Point> vertices)
+{
+    // A shape's description asks at each change whether it keeps an area, so a polygon of a few corners is
+    // reduced on the stack.
+    constexpr std::size_t few = 16;
+    if (vertices.size() > few)
+        return !hullOf(vertices).empty();
+    std::array<cpVect, few + 1> hull;
+    return reduceToHull(vertices, hull) > 0;
+}
+
 Ref<RigidShape> RigidShape::circle(double radius, Point center)
 {
-    if (!(radius >= finestDetail) || !std::isfinite(radius) || !center.isFinite())
+    if (!hasArea(radius, center))
         return nullptr;
     radius = chipmunk::bounded(radius);
     const cpVect offset = chipmunk::toVector(center);

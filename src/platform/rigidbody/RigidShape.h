@@ -27,6 +27,9 @@ public:
     /// The convex hull of the vertices.
     static Ref<RigidShape> polygon(std::span<const Point> vertices);
     static Ref<RigidShape> box(Point size, Point center = {});
+    /// Whether circle() and polygon() would make a figure of these, without making one.
+    static bool hasArea(double radius, Point center);
+    static bool hasArea(std::span<const Point> vertices);
 
     ~RigidShape() override;
 
