@@ -320,6 +320,7 @@ StokeTxt.Properties.stoke</property>|ThrowSnowBall.Nope.x</property>|entity Glob
 <defaultAnimation>Riding</defaultAnimation>|<defaultAnimation>Ridin</defaultAnimation>|entity BirdRed: the default animation is never played: the animation controller BirdAnimations has no animation Ridin, only Riding, Hurt
 <sceneViewName>SceneView_0</sceneViewName>|<sceneViewName>SceneView_</sceneViewName>|entity Scene_478F8DE0-C350-D135-F9C9-937EDA04B1CB: the scene Scene0 shows nothing: no scene view is named SceneView_
 <width>1920</width>|<width>0</width>|sceneView defaultSceneView: the view shows nothing: its width holds '0', which is no finite number above 0
+<width>1920</width>|<width>wide</width>|sceneView defaultSceneView: the field width is left out: it holds 'wide', which is no number
 <height>1080</height>|<height>NaN</height>|sceneView defaultSceneView: the view shows nothing: its height holds 'NaN', which is no finite number above 0
 <entityName>ThrowSnowBall</entityName>|<entityName>ThrowSnowBal</entityName>|entity SnowballThrowButton: the spawn makes nothing: no entity or template is named ThrowSnowBal
 <methodReference>@Music.pause</methodReference>|<methodReference>@Music.paus</methodReference>|entity GlobalGameState: the call calls nothing: the path @Music.paus leads nowhere, as the component Music has no member paus

@@ -21,16 +21,16 @@ XmlNode enclosing(const XmlNode& place, std::initializer_list<std::string_view> 
     return {};
 }
 
-/// The entity, template or group that holds the place.
+/// The entity, template or group, or the view's settings, that holds the place.
 XmlNode describedElement(const XmlNode& place)
 {
-    return enclosing(place, {"entity", "template", "group"});
+    return enclosing(place, {"entity", "template", "group", "sceneView"});
 }
 
 /// "entity ScoreLabel": the description, or the view's settings, that holds the place.
 std::string describedBy(const XmlNode& place)
 {
-    const XmlNode step = enclosing(place, {"entity", "template", "group", "sceneView"});
+    const XmlNode step = describedElement(place);
     if (!step)
         return {};
     return step.hasAttribute("name")
@@ -197,6 +197,11 @@ bool Serializer::hasFaultIn(const XmlNode& element) const
 {
     return std::ranges::any_of(_faults,
                                [&](const auto& fault) { return fault.first.isInDocumentOf(element); });
+}
+
+bool Serializer::hasFaultAt(const XmlNode& place) const
+{
+    return std::ranges::find(_faults, place, &decltype(_faults)::value_type::first) != _faults.end();
 }
 
 void Serializer::noteLeftOut(const std::string& entity, const std::string& component)

@@ -106,11 +106,13 @@ public:
     void reportRunFault(const XmlNode& place, std::string_view what);
     /// How many causes are said for one place; later ones are not.
     static constexpr std::ptrdiff_t runFaultsPerPlace = 3;
-    /// Reports a fault of a field of an entity or template that the game is built without; elsewhere, as
-    /// in the scene view, which takes its design size without its settings, it is only logged.
+    /// Reports a fault of a field of an entity, a template or the scene view's settings that the game is
+    /// built without; elsewhere, as in a group, it is only logged.
     void reportFieldFault(const Object* owner, const XmlNode& place, std::string_view what);
     /// Whether a fault was reported in the document of the element.
     bool hasFaultIn(const XmlNode& element) const;
+    /// Whether a fault of that very element has been said.
+    bool hasFaultAt(const XmlNode& place) const;
     /// The entity, or its component, could not be made and its fault was said: what refers to it is not
     /// reported missing.
     void noteLeftOut(const std::string& entity, const std::string& component = {});

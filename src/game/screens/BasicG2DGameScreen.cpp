@@ -65,7 +65,8 @@ void BasicG2DGameScreen::setUpView(const Ref<SceneViewG2D>& view)
 double BasicG2DGameScreen::sideFrom(const XmlNode& settings, const char* side, double otherwise)
 {
     const XmlNode element = settings.child(side);
-    if (!element || element.text().empty())
+    // A text that is no number has been said as the settings were read.
+    if (!element || element.text().empty() || Serializer::instance().hasFaultAt(element))
         return otherwise;
     const double length = stringToNumber(element.text());
     // The view shows the part of the stage that it covers: one of no size or less, or of a size without end,
