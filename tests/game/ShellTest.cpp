@@ -86,17 +86,6 @@ TEST_F(ShellTest, ReloadingTheLevelReusesTheViewAndGivesItTheDesignSizeAgain)
     EXPECT_EQ(view->width(), 640);
 }
 
-TEST_F(ShellTest, AViewSettingOfAClassThatDoesNotExistIsSkippedAndTheViewTakesTheDesignSize)
-{
-    // The view is no entity that the game could be left without, so what is wrong in it is only logged.
-    assets.serve("empty.dvelevel",
-                 "<things><sceneView name='defaultSceneView'><depth>3</depth>"
-                 "<width type='no.such.Number'>640</width><height>360</height></sceneView></things>");
-    start();
-    EXPECT_EQ(screen<GameScreen>("game").currentLevelScreen->gameView->height(), 360);
-    EXPECT_THAT(takeReports(), testing::IsEmpty());
-}
-
 TEST_F(ShellTest, AViewSideThatTheLevelLeavesEmptyKeepsTheStagesAndOneLargerThanTheStageIsTaken)
 {
     assets.serve(
@@ -300,6 +289,23 @@ INSTANTIATE_TEST_SUITE_P(
             "holds 'Infinity', which is no finite number above 0\n"
             "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the view shows nothing: its height "
             "holds 'NaN', which is no finite number above 0"},
+        // What is wrong in the view's settings is a fault of its file, as in an entity, and said once.
+        StartUpFailure{"empty.dvelevel",
+                       "<things><sceneView name='defaultSceneView'>"
+                       "<width type='no.such.Number'>640</width><height>360</height></sceneView></things>",
+                       "it cannot use {}/empty.dvelevel",
+                       "{}/empty.dvelevel, line 1, sceneView defaultSceneView: The class no.such.Number is "
+                       "not defined."},
+        StartUpFailure{"empty.dvelevel",
+                       "<things><sceneView name='defaultSceneView'><depth>3</depth>"
+                       "<width>640</width><height>360</height></sceneView></things>",
+                       "it cannot use {}/empty.dvelevel",
+                       "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the field depth is left out: "
+                       "com.dorvik.gpu2D.SceneViewG2D has no field of that name"},
+        StartUpFailure{
+            "empty.dvelevel", viewOf("wide", "360"), "it cannot use {}/empty.dvelevel",
+            "{}/empty.dvelevel, line 1, sceneView defaultSceneView: the field width is left out: it "
+            "holds 'wide', which is no number"},
         StartUpFailure{
             "empty.dvelevel", globalsText, "it cannot use {}/empty.dvelevel",
             unusable + "empty.dvelevel cannot be used: It holds no sceneView, entity, template or group."},

@@ -45,14 +45,12 @@ void BasicG2DGameScreen::setUpView(const Ref<SceneViewG2D>& view)
     const XmlNode settings = DVE::templateManager().getXML("defaultSceneView", "sceneView");
     if (!settings)
         return;
-    // A setting of a class that does not exist ends the reading, as it ends an entity's; the level is built
-    // all the same, and the view takes its design size.
+    // What is wrong in the settings is a fault of the level's file, as in an entity. A setting of a class
+    // that does not exist ends the reading, as it ends an entity's.
     try {
         Serializer::instance().deserialize(view, settings, settings.attribute("type"));
     } catch (const Error& error) {
-        Logger::error(classOf<BasicG2DGameScreen>(), "setUpView",
-                      "Failed reading the scene view due to: {} {}", error.what(),
-                      Serializer::reportXMLPath(settings));
+        Serializer::instance().reportFault(settings, error);
     }
 
     const Point designSize{sideFrom(settings, "width", view->width()),
