@@ -2,8 +2,9 @@
 # Writes the level fuzzer's seeds into FOLDER (corpus/level unless given): the two shipped descriptors, the level file
 # that WRITER (build/fuzz/bin/quillmoor-write-level unless given) writes, whole and cut into small levels of one
 # entity each, a small level for each kind of fault that the engine names where it is written (the list of
-# docs/formats/level.md), a renderer in a layer of its own, near and far, and a collision polygon of the level cut to
-# one vertex, and XML of the other kinds in the place of each: the other two files and a bitmap font, as they are, as
+# docs/formats/level.md), a renderer in a layer of its own, near and far, a collision polygon of the level cut to
+# one vertex, views that show nothing or hold what no view has, a level without the group that the descriptor names,
+# and XML of the other kinds in the place of each: the other two files and a bitmap font, as they are, as
 # Python's xml.etree writes them again, and as xmllint lays them out; a level whose other groups form a chain of 150,
 # each naming the next, listed from its tail to its head; and one whose groups form a ladder of 12 rungs of two, each
 # naming both of the next rung, which is refused at the first group that two others name, and would cost some 8,000
@@ -85,9 +86,10 @@ def rule(fields):
 def condition(fields):
     return rule('<conditionsList><_ type="com.orvane.dve.vos.ConditionDataVO">'
                 f'<data type="com.orvane.dve.vos.PropertyConditionData">{fields}</data></_></conditionsList>')
-def setter(path, source="1"):
+def setter(path, source="1", kind="int"):
     return rule('<actionsList><_ type="com.dorvik.triggers.actions.PropertySetter">'
-                f'<property>{path}</property><source>{source}</source></_></actionsList>')
+                f'<property>{path}</property><source>{source}</source><propertyType>{kind}</propertyType></_>'
+                '</actionsList>')
 def fixedMembers(more):
     return entity(component("", spatial, "Spatial") + more)
 # Templates each of whose data names the next twice, 8 deep: 255 entities. A fan past the bound of 100,000 takes a
@@ -152,12 +154,26 @@ faults = {
     "transition-value": entity(machine("A", value="zero")),
     "transition-path": entity(machine("A", "@D.stok")),
     "transition-entity": entity(machine("A", "#Nobody.D.stoke")),
-    "setter-state": entity(machine("A") + setter("@M.currentState", "Z")),
+    "setter-state": entity(machine("A") + setter("@M.currentState", "Z", "String")),
     "setter-path": fixedMembers(setter("@Spatial.xx")),
     "condition-path": fixedMembers(condition("<toProperty>#Fault.Spatial.xx</toProperty>")),
     "comparand-path": fixedMembers(condition("<valueProperty>@Spatial.xx.y</valueProperty>")),
     "logic-map-path": fixedMembers(component("<stateMachineReference>@Spatial.size.z</stateMachineReference>",
                                              rules + "LogicMapComponent", "Map")),
+    "setter-animation": entity(component("<animations><idle/></animations>",
+                                         "com.dorvik.rendering2D.AnimationController", "A") +
+                               setter("@A.currentAnimationName", "walk", "String")),
+    # Spawns of what nothing has, in a rule and within an action that runs a list of its own.
+    "spawn-of-nothing": entity(rule('<actionsList><_ type="com.orvane.dve.triggers.actions.SpawnEntity">'
+                                    '<entityName>Nobody</entityName></_>'
+                                    '<_ type="com.orvane.dve.triggers.actions.ConditionalTriggerAction">'
+                                    '<actionsList><_ type="com.orvane.dve.triggers.actions.SpawnEntity">'
+                                    '<entityName>Nobody</entityName></_></actionsList></_></actionsList>')),
+    # A file that is not there, and one that is no picture.
+    "missing-file": entity(component("<fileName>Absent.png</fileName>", "com.dorvik.gpu2D.SpriteRendererG2D",
+                                     "Renderer") +
+                           component("<fileName>levels</fileName>", "com.dorvik.gpu2D.SpriteRendererG2D",
+                                     "Folder")),
 }
 sceneLink = [component for component in sceneEntity if component.get("type", "").endswith("SceneG2D")][0]
 # A renderer that shows without a picture of a file, in a layer of its own, near and far: the scene makes the layer
@@ -173,6 +189,18 @@ for kind, fault in faults.items():
     small.extend(tree.fromstring(f"<faults>{text}</faults>"))
     small.append(tree.fromstring(f'<group name="SceneEntities">{inGroup}</group>'))
     tree.ElementTree(small).write(f"{work}/fault-{kind}.dvelevel", encoding="utf-8")
+# Views that show nothing, or whose settings are not the view's, in place of the level's.
+for kind, settings in (("view-width", "<width>0</width><height>NaN</height>"),
+                       ("view-settings", "<width>wide</width><depth>3</depth>")):
+    small = tree.Element("things", version="1")
+    small.append(tree.fromstring(f'<sceneView name="{view.get("name")}" type="{view.get("type")}">{settings}'
+                                 "</sceneView>"))
+    small.extend([scene, sceneEntity, tree.Element("group", name="SceneEntities")])
+    tree.ElementTree(small).write(f"{work}/fault-{kind}.dvelevel", encoding="utf-8")
+# A level without the group that the descriptor names.
+small = tree.Element("things", version="1")
+small.extend([view, sceneEntity, tree.Element("group", name="SceneEntities")])
+tree.ElementTree(small).write(f"{work}/fault-group-not-held.dvelevel", encoding="utf-8")
 # A collision polygon of the level, cut to one vertex.
 polygon = next(piece for piece in pieces
                if piece.find(".//*[@type='com.dorvik.vesk.PolygonCollisionShape']") is not None)
